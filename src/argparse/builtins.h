@@ -1,0 +1,26 @@
+// The arguments and the subcommand that every command gets from the engine:
+// `-h`/`--help` everywhere, `-V`/`--version` where a version is declared, and
+// `help` on commands with subcommands. Internal to the engine.
+
+#ifndef VESK_ARGPARSE_BUILTINS_H_
+#define VESK_ARGPARSE_BUILTINS_H_
+
+#include "argparse/arg.h"
+#include "argparse/command.h"
+
+namespace argparse::builtins {
+
+inline constexpr Arg kHelpFlag = Arg::flag("help").short_name('h').help("Print help");
+inline constexpr Arg kVersionFlag = Arg::flag("version").short_name('V').help("Print version");
+
+inline constexpr Arg kHelpSubcommandArgs[] = {
+    Arg::positional("command").list().help("The subcommand whose help to print"),
+};
+inline constexpr Command kHelpSubcommand =
+    Command("help")
+        .about("Print this message or the help of the given subcommand(s)")
+        .args(kHelpSubcommandArgs);
+
+}  // namespace argparse::builtins
+
+#endif  // VESK_ARGPARSE_BUILTINS_H_

@@ -1,0 +1,327 @@
+#include "argparse/help.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+#include "argparse/builtins.h"
+
+namespace argparse {
+
+namespace {
+
+constexpr std::string_view kBold = "\x1b[1m";
+constexpr std::string_view kBoldUnderline = "\x1b[1m\x1b[4m";
+constexpr std::string_view kRedBold = "\x1b[1m\x1b[31m";
+constexpr std::string_view kGreenBold = "\x1b[1m\x1b[32m";
+constexpr std::string_view kReset = "\x1b[0m";
+
+constexpr std::size_t kIndent = 2;
+constexpr std::size_t kGap = 2;
+// Below this many columns for help texts, they go on their own lines.
+constexpr std::size_t kMinHelpColumns = 30;
+constexpr std::size_t kNextLineIndent = 10;
+
+// Display width: one column per code point.
+std::size_t columns(std::string_view text) {
+  std::size_t n = 0;
+  for (const char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  }
+  return n;
+}
+
+class Writer {
+ public:
+  explicit Writer(const TextOptions& options) : options_(options) {}
+
+  void styled(std::string_view text, std::string_view style) {
+    if (options_.styled && !text.empty()) {
+      out_ += style;
+      out_ += text;
+      out_ += kReset;
+    } else {
+      out_ += text;
+    }
+  }
+  void plain(std::string_view text) { out_ += text; }
+  void spaces(std::size_t n) { out_.append(n, ' '); }
+  void heading(std::string_view text) { styled(text, kBoldUnderline); }
+
+  // Writes `text` word-wrapped: the first line continues at column `at`,
+  // later lines start at column `indent`.
+  void wrapped(std::string_view text, std::size_t at, std::size_t indent) {
+    const std::size_t width = std::max(options_.width, indent + 20);
+    std::size_t column = at;
+    bool line_start = true;
+    std::size_t i = 0;
+    while (i < text.size()) {
+      const std::size_t end = std::min(text.find(' ', i), text.size());
+      const std::string_view word = text.substr(i, end - i);
+      i = end + 1;
+      if (word.empty()) continue;
+      const std::size_t w = columns(word);
+      if (!line_start && column + 1 + w > width) {
+        out_ += '\n';
+        spaces(indent);
+        column = indent;
+        line_start = true;
+      }
+      if (!line_start) {
+        out_ += ' ';
+        ++column;
+      }
+      out_ += word;
+      column += w;
+      line_start = false;
+    }
+  }
+
+  std::string take() && { return std::move(out_); }
+  [[nodiscard]] const TextOptions& options() const { return options_; }
+
+ private:
+  const TextOptions& options_;
+  std::string out_;
+};
+
+// One row of a Commands, Arguments or Options section.
+struct Item {
+  std::string left;         // plain text of the left column
+  std::string_view style;   // style of the literal part of `left`
+  std::size_t literal = 0;  // length of the leading literal part
+  std::string help;
+};
+
+std::string positional_label(const Arg& arg) {
+  std::string label = arg.is_required() ? "<" : "[";
+  arg.value_name().append_to(label);
+  label += arg.is_required() ? ">" : "]";
+  if (arg.is_list()) label += "...";
+  return label;
+}
+
+std::string with_default(const Arg& arg) {
+  std::string help(arg.help());
+  if (const auto def = arg.default_value(); def && !arg.is_flag()) {
+    if (!help.empty()) help += ' ';
+    help += "[default: ";
+    help += *def;
+    help += ']';
+  }
+  return help;
+}
+
+Item option_item(const Arg& arg) {
+  Item item;
+  if (arg.short_name() != '\0') {
+    item.left = std::string("-") + arg.short_name();
+    if (!arg.long_name().empty()) item.left += ", ";
+  } else {
+    item.left = "    ";
+  }
+  if (!arg.long_name().empty()) {
+    item.left += "--";
+    arg.long_name().append_to(item.left);
+  }
+  item.literal = item.left.size();
+  item.style = kBold;
+  if (arg.is_option()) {
+    item.left += " <";
+    arg.value_name().append_to(item.left);
+    item.left += '>';
+  }
+  item.help = with_default(arg);
+  return item;
+}
+
+void write_section(Writer& w, std::string_view title, const std::vector<Item>& items,
+                   std::size_t column) {
+  if (items.empty()) return;
+  w.plain("\n");
+  w.heading(title);
+  w.plain("\n");
+  const std::size_t width = w.options().width;
+  const bool next_line = width < column + kMinHelpColumns;
+  for (const Item& item : items) {
+    w.spaces(kIndent);
+    w.styled(std::string_view(item.left).substr(0, item.literal), item.style);
+    w.plain(std::string_view(item.left).substr(item.literal));
+    if (!item.help.empty()) {
+      const std::size_t used = kIndent + columns(item.left);
+      if (next_line || used + kGap > column) {
+        const std::size_t indent = next_line ? kNextLineIndent : column;
+        w.plain("\n");
+        w.spaces(indent);
+        w.wrapped(item.help, indent, indent);
+      } else {
+        w.spaces(column - used);
+        w.wrapped(item.help, column, column);
+      }
+    }
+    w.plain("\n");
+  }
+}
+
+std::string command_line_name(std::span<const Command* const> path) {
+  std::string name;
+  for (const Command* c : path) {
+    if (!name.empty()) name += ' ';
+    name += c->name();
+  }
+  return name;
+}
+
+}  // namespace
+
+std::string describe_arg(const Arg& arg) {
+  if (arg.is_positional()) return positional_label(arg);
+  std::string out;
+  if (!arg.long_name().empty()) {
+    out = "--";
+    arg.long_name().append_to(out);
+  } else {
+    out = std::string("-") + arg.short_name();
+  }
+  if (arg.is_option()) {
+    out += " <";
+    arg.value_name().append_to(out);
+    out += '>';
+  }
+  return out;
+}
+
+std::string render_usage(std::span<const Command* const> path, const TextOptions& options) {
+  Writer w(options);
+  const Command& cmd = *path.back();
+  w.styled(command_line_name(path), kBold);
+  const auto args = cmd.args();
+  if (std::any_of(args.begin(), args.end(), [](const Arg& a) { return !a.is_positional(); })) {
+    w.plain(" [OPTIONS]");
+  }
+  for (const Arg& arg : args) {
+    if (!arg.is_positional()) continue;
+    w.plain(" ");
+    w.plain(positional_label(arg));
+  }
+  if (!cmd.subcommands().empty()) {
+    const bool required = cmd.is_subcommand_required() || cmd.is_arg_required_else_help();
+    w.plain(required ? " <COMMAND>" : " [COMMAND]");
+  }
+  return std::move(w).take();
+}
+
+std::string render_version(const Command& root) {
+  std::string out(root.name());
+  out += ' ';
+  out += root.version();
+  return out;
+}
+
+std::string render_help(std::span<const Command* const> path, const TextOptions& options) {
+  const Command& cmd = *path.back();
+  std::vector<Item> commands;
+  std::vector<Item> arguments;
+  std::vector<Item> opts;
+  for (const Command* sub : cmd.subcommands()) {
+    if (sub->is_hidden()) continue;
+    commands.push_back(
+        {std::string(sub->name()), kBold, sub->name().size(), std::string(sub->about())});
+  }
+  if (!cmd.subcommands().empty()) {
+    const Command& help = builtins::kHelpSubcommand;
+    commands.push_back(
+        {std::string(help.name()), kBold, help.name().size(), std::string(help.about())});
+  }
+  for (const Arg& arg : cmd.args()) {
+    if (arg.is_positional()) {
+      arguments.push_back({positional_label(arg), {}, 0, with_default(arg)});
+    } else {
+      opts.push_back(option_item(arg));
+    }
+  }
+  opts.push_back(option_item(builtins::kHelpFlag));
+  if (!cmd.version().empty()) opts.push_back(option_item(builtins::kVersionFlag));
+
+  std::size_t widest = 0;
+  for (const auto* section : {&commands, &arguments, &opts}) {
+    for (const Item& item : *section) widest = std::max(widest, columns(item.left));
+  }
+  // Very long left columns would squeeze every help text; they go on the
+  // next line instead (see write_section).
+  const std::size_t column =
+      kIndent + std::min(widest, std::max<std::size_t>(options.width / 3, 16)) + kGap;
+
+  Writer w(options);
+  if (!cmd.about().empty()) {
+    w.wrapped(cmd.about(), 0, 0);
+    w.plain("\n\n");
+  }
+  w.heading("Usage:");
+  w.plain(" ");
+  w.plain(render_usage(path, options));
+  w.plain("\n");
+  write_section(w, "Commands:", commands, column);
+  write_section(w, "Arguments:", arguments, column);
+  write_section(w, "Options:", opts, column);
+  return std::move(w).take();
+}
+
+std::optional<CommandPath> resolve_path(const Command& root, std::span<const std::string> names) {
+  CommandPath path{&root};
+  for (std::size_t i = 1; i < names.size(); ++i) {
+    const Command* sub = path.back()->find_subcommand(names[i]);
+    if (sub == nullptr && !path.back()->subcommands().empty() &&
+        names[i] == builtins::kHelpSubcommand.name()) {
+      sub = &builtins::kHelpSubcommand;
+    }
+    if (sub == nullptr) return std::nullopt;
+    path.push_back(sub);
+  }
+  return path;
+}
+
+std::string render_error(const ParseError& error, const TextOptions& options, const Command* root) {
+  const bool is_help = error.kind() == ErrorKind::kDisplayHelp ||
+                       error.kind() == ErrorKind::kDisplayHelpOnMissingArgumentOrSubcommand;
+  const ErrorContext& context = error.context();
+  std::optional<CommandPath> path;
+  if (root != nullptr) path = resolve_path(*root, context.command_path);
+  if (is_help && path) return render_help(*path, options);
+  if (is_help || error.kind() == ErrorKind::kDisplayVersion) {
+    std::string text = error.message();
+    if (text.empty() || text.back() != '\n') text += '\n';
+    return text;
+  }
+  Writer w(options);
+  w.styled("error:", kRedBold);
+  w.plain(" ");
+  w.plain(error.message());
+  w.plain("\n");
+  if (!context.tip.empty()) {
+    w.plain("\n  ");
+    w.styled("tip:", kGreenBold);
+    w.plain(" ");
+    w.plain(context.tip);
+    w.plain("\n");
+  }
+  if (!context.usage.empty()) {
+    w.plain("\n");
+    w.heading("Usage:");
+    w.plain(" ");
+    w.plain(path ? render_usage(*path, options) : context.usage);
+    w.plain("\n");
+  }
+  std::string help_command;
+  for (const std::string& name : context.command_path) {
+    help_command += name;
+    help_command += ' ';
+  }
+  help_command += "--help";
+  w.plain("\nFor more information, try '");
+  w.styled(help_command, kBold);
+  w.plain("'.\n");
+  return std::move(w).take();
+}
+
+}  // namespace argparse

@@ -1,0 +1,25 @@
+// Suggestions of a similar name for a mistyped word.
+//
+// Similarity is the Jaro-Winkler measure; a candidate qualifies at 0.8 or
+// more, and the most similar wins (the earliest on a tie). Suggestions only
+// inform a message: nothing is ever accepted in place of an exact name.
+
+#ifndef VESK_ARGPARSE_SUGGEST_H_
+#define VESK_ARGPARSE_SUGGEST_H_
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace argparse {
+
+// Jaro-Winkler similarity of `a` and `b`, from 0 (nothing alike) to 1 (equal).
+double similarity(std::string_view a, std::string_view b);
+
+// The candidate most similar to `word`, if one is similar enough.
+std::optional<std::string> suggest(std::string_view word, std::span<const std::string> candidates);
+
+}  // namespace argparse
+
+#endif  // VESK_ARGPARSE_SUGGEST_H_

@@ -1,0 +1,33 @@
+#include "cli/parse.h"
+
+#include <array>
+#include <cstddef>
+#include <memory_resource>
+#include <utility>
+
+#include "argparse/matcher.h"
+#include "cli/extract.h"
+#include "cli/root.h"
+
+namespace vesk::cli {
+
+argparse::Result<Cli> parse_command_line(argparse::ArgvView args) {
+  // The match result lives on this frame: a few hundred bytes for the
+  // deepest command, so a successful parse allocates only the record's own
+  // storage. A larger need falls back to the heap.
+  alignas(std::max_align_t) std::array<std::byte, 2048> buffer;
+  std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size());
+
+  const argparse::Command root = build_root_command();
+  auto matched = argparse::match(root, args, &arena);
+  if (!matched) return std::move(matched).error();
+  auto cli = extract_cli(matched.value());
+  if (!cli) {
+    argparse::ParseError error = std::move(cli).error();
+    error.complete(build_root_command());
+    return error;
+  }
+  return cli;
+}
+
+}  // namespace vesk::cli
