@@ -1,0 +1,87 @@
+// The argument vectors of the 43 named parse cases of tests/cli_parse.cpp, as
+// data: each case's name and words (element 0 is the program name), in the
+// order of the case table. The cases themselves keep their own literal
+// vectors; tests/case_vectors_test.cpp checks that this table still matches
+// them word for word.
+
+#ifndef VESK_BENCH_CASE_VECTORS_H_
+#define VESK_BENCH_CASE_VECTORS_H_
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+
+namespace vesk::bench {
+
+struct CaseVector {
+  static constexpr std::size_t kMaxWords = 8;
+
+  constexpr CaseVector(std::string_view case_name, std::initializer_list<std::string_view> list)
+      : name(case_name), size(list.size()) {
+    if (list.size() > kMaxWords) throw std::length_error("too many words");
+    std::size_t i = 0;
+    for (std::string_view word : list) words[i++] = word;
+  }
+
+  [[nodiscard]] constexpr std::span<const std::string_view> argv() const {
+    return {words.data(), size};
+  }
+
+  std::string_view name;
+  std::array<std::string_view, kMaxWords> words{};
+  std::size_t size;
+};
+
+inline constexpr CaseVector kCaseVectors[] = {
+    {"parse_ask_alias", {"vesk", "ask", "target", "from"}},
+    {"parse_cleanup_session", {"vesk", "cleanup-session"}},
+    {"parse_cleanup_session_with_id", {"vesk", "cleanup-session", "sess123"}},
+    {"parse_deliver_alias", {"vesk", "deliver", "target", "from"}},
+    {"parse_doctor", {"vesk", "doctor"}},
+    {"parse_doctor_fix", {"vesk", "doctor", "--fix"}},
+    {"parse_gsd_setup", {"vesk", "gsd-setup"}},
+    {"parse_list", {"vesk", "list"}},
+    {"parse_live_amend_signoff",
+     {"vesk", "live", "amend-signoff", "pelmin", "extra", "work", "done"}},
+    {"parse_live_clear_psyche", {"vesk", "live", "clear-psyche", "selfid"}},
+    {"parse_live_commune", {"vesk", "live", "commune", "selfid"}},
+    {"parse_live_commune_no_id", {"vesk", "live", "commune"}},
+    {"parse_live_context_save", {"vesk", "live", "context-save", "selfid", "summary", "text"}},
+    {"parse_live_list", {"vesk", "live", "list"}},
+    {"parse_live_list_psyches", {"vesk", "live", "list-psyches"}},
+    {"parse_live_psyche_download", {"vesk", "live", "psyche-download", "selfid"}},
+    {"parse_live_pulse_wait", {"vesk", "live", "pulse-wait", "120"}},
+    {"parse_live_revive", {"vesk", "live", "revive", "myid"}},
+    {"parse_live_revive_period", {"vesk", "live", "revive", "myid", "--period", "300"}},
+    {"parse_live_start", {"vesk", "live", "start", "waffle"}},
+    {"parse_live_start_period", {"vesk", "live", "start", "waffle", "--period", "600"}},
+    {"parse_live_stop", {"vesk", "live", "stop", "myid"}},
+    {"parse_live_stop_all", {"vesk", "live", "stop", "--all"}},
+    {"parse_poll_all_flags", {"vesk", "poll", "myid", "listen", "--setup", "--live", "--psyche"}},
+    {"parse_poll_minimal", {"vesk", "poll", "myid"}},
+    {"parse_poll_session_id", {"vesk", "poll", "myid", "--session-id", "abc-123-uuid"}},
+    {"parse_reboot", {"vesk", "reboot", "myid"}},
+    {"parse_reboot_without_id", {"vesk", "reboot"}},
+    {"parse_reply_deprecated", {"vesk", "reply", "sender", "myid"}},
+    {"parse_ring", {"vesk", "ring", "target", "from"}},
+    {"parse_ring_without_from", {"vesk", "ring", "target"}},
+    {"parse_send", {"vesk", "send", "target", "from"}},
+    {"parse_send_deferred", {"vesk", "send", "target", "from", "--deferred"}},
+    {"parse_send_with_reply_to", {"vesk", "send", "target", "--reply-to", "myid"}},
+    {"parse_send_without_from", {"vesk", "send", "target"}},
+    {"parse_session_resume", {"vesk", "session-resume"}},
+    {"parse_setup", {"vesk", "setup", "testid"}},
+    {"parse_setup_with_mode", {"vesk", "setup", "testid", "wait"}},
+    {"parse_stash", {"vesk", "stash", "myid"}},
+    {"parse_stash_with_psyche", {"vesk", "stash", "myid", "has_psyche"}},
+    {"parse_stop_all", {"vesk", "stop", "--all"}},
+    {"parse_stop_id", {"vesk", "stop", "myid"}},
+    {"reject_unknown_subcommand", {"vesk", "foobar"}},
+};
+
+}  // namespace vesk::bench
+
+#endif  // VESK_BENCH_CASE_VECTORS_H_
