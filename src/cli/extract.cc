@@ -26,83 +26,92 @@ ParseError missing(std::string_view id) {
                     "the following required argument was not provided: " + std::string(id));
 }
 
-// One rule per field type; each writes the field in place.
-MaybeError take(ArgMatches& m, std::string_view id, std::string& out) {
+// One rule per field type; each writes the field in place. A rule returns
+// false, with the error in `err`, when the field cannot be filled; the
+// success path never touches `err`.
+bool take(ArgMatches& m, std::string_view id, std::string& out, MaybeError& err) {
   const auto value = m.take_one<std::string_view>(id);
-  if (!value) return missing(id);
+  if (!value) {
+    err = missing(id);
+    return false;
+  }
   out.assign(*value);
-  return std::nullopt;
+  return true;
 }
 template <class T>
-MaybeError take(ArgMatches& m, std::string_view id, T& out) {
+bool take(ArgMatches& m, std::string_view id, T& out, MaybeError& err) {
   const auto value = m.take_one<T>(id);
-  if (!value) return missing(id);
+  if (!value) {
+    err = missing(id);
+    return false;
+  }
   out = *value;
-  return std::nullopt;
+  return true;
 }
-MaybeError take(ArgMatches& m, std::string_view id, std::optional<std::string>& out) {
+bool take(ArgMatches& m, std::string_view id, std::optional<std::string>& out,
+          MaybeError& /*err*/) {
   if (const auto value = m.take_one<std::string_view>(id)) {
     out.emplace(*value);
   } else {
     out.reset();
   }
-  return std::nullopt;
+  return true;
 }
 template <class T>
-MaybeError take(ArgMatches& m, std::string_view id, std::optional<T>& out) {
+bool take(ArgMatches& m, std::string_view id, std::optional<T>& out, MaybeError& /*err*/) {
   out = m.take_one<T>(id);
-  return std::nullopt;
+  return true;
 }
-MaybeError take(ArgMatches& m, std::string_view id, std::vector<std::string>& out) {
+bool take(ArgMatches& m, std::string_view id, std::vector<std::string>& out, MaybeError& /*err*/) {
   if (auto values = m.take_many(id)) out = std::move(*values);
-  return std::nullopt;
+  return true;
 }
 template <class Variant>
-MaybeError extract_variant_into(ArgMatches& parent, Variant& out);
-MaybeError take(ArgMatches& m, std::string_view /*id*/, LiveCommands& out) {
-  return extract_variant_into(m, out);
+bool extract_variant_into(ArgMatches& parent, Variant& out, MaybeError& err);
+bool take(ArgMatches& m, std::string_view /*id*/, LiveCommands& out, MaybeError& err) {
+  return extract_variant_into(m, out, err);
 }
 
-// Fills the fields of `record` from `m` in declaration order.
+// Fills the fields of `record` from `m` in declaration order, up to the
+// first that fails.
 template <class R>
-MaybeError fill(ArgMatches& m, R& record) {
-  MaybeError err;
-  std::apply(
+bool fill(ArgMatches& m, R& record, MaybeError& err) {
+  return std::apply(
       [&](const auto&... field) {
-        static_cast<void>(
-            (... && !(err = take(m, field.name, record.*(field.member))).has_value()));
+        return (... && take(m, field.name, record.*(field.member), err));
       },
       schema::schema(schema::Of<R>{}).fields);
-  return err;
 }
 
 // Makes `out` the alternative whose command name is the name of the
 // subcommand matched under `parent`, and fills it in place: no record is
 // built elsewhere and moved in.
 template <class Variant>
-MaybeError extract_variant_into(ArgMatches& parent, Variant& out) {
+bool extract_variant_into(ArgMatches& parent, Variant& out, MaybeError& err) {
   std::optional<ArgMatches> sub = parent.take_subcommand();
   if (!sub) {
-    return ParseError(ErrorKind::kMissingSubcommand,
-                      "a subcommand is required but one was not provided");
+    err = ParseError(ErrorKind::kMissingSubcommand,
+                     "a subcommand is required but one was not provided");
+    return false;
   }
-  MaybeError err;
+  bool filled = false;
   const bool known = schema::any_alternative<Variant>([&]<class R>(schema::Of<R> of) {
     if (schema::schema(of).command != sub->name()) return false;
-    err = fill(*sub, out.template emplace<R>());
+    filled = fill(*sub, out.template emplace<R>(), err);
     return true;
   });
   if (!known) {
-    return ParseError(ErrorKind::kInvalidSubcommand,
-                      "the subcommand '" + std::string(sub->name()) + "' wasn't recognized");
+    err = ParseError(ErrorKind::kInvalidSubcommand,
+                     "the subcommand '" + std::string(sub->name()) + "' wasn't recognized");
   }
-  return err;
+  return filled;
 }
 
 template <class Variant>
 argparse::Result<Variant> extract_variant(ArgMatches& parent) {
   argparse::Result<Variant> result{Variant{}};
-  if (auto err = extract_variant_into(parent, result.value())) result = std::move(*err);
+  MaybeError err;
+  if (!extract_variant_into(parent, result.value(), err)) result = std::move(*err);
   return result;
 }
 
@@ -112,7 +121,9 @@ MaybeError extract_cli_into(ArgMatches& root, Cli& out) {
   out.command.reset();
   const auto name = root.subcommand_name();
   if (!name || !is_top_level_command(*name)) return std::nullopt;
-  return extract_variant_into(root, out.command.emplace());
+  MaybeError err;
+  extract_variant_into(root, out.command.emplace(), err);
+  return err;
 }
 
 argparse::Result<Cli> extract_cli(ArgMatches& root) {
