@@ -152,9 +152,9 @@ class Command {
   // The subcommand whose name or alias is `word`, or null.
   [[nodiscard]] constexpr const Command* find_subcommand(std::string_view word) const {
     for (const Command* sub : subcommands_) {
-      if (sub->name_ == word) return sub;
+      if (same_name(sub->name_, word)) return sub;
       for (std::string_view alias : sub->aliases()) {
-        if (alias == word) return sub;
+        if (same_name(alias, word)) return sub;
       }
     }
     return nullptr;
@@ -163,6 +163,12 @@ class Command {
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
  private:
+  // Equality of two names, deciding on length and first letter before it
+  // compares the text: most names of a command's siblings differ there.
+  static constexpr bool same_name(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a.empty() || a.front() == b.front()) && a == b;
+  }
+
   std::string_view name_;
   std::string_view about_;
   std::string_view version_;
