@@ -25,6 +25,7 @@
 #include <string_view>
 
 #include "argparse/arg.h"
+#include "argparse/name.h"
 
 namespace argparse {
 
@@ -138,14 +139,14 @@ class Command {
   // The argument declared with `id`, or null.
   [[nodiscard]] constexpr const Arg* find_arg(std::string_view id) const {
     for (const Arg& a : args_) {
-      if (a.id() == id) return &a;
+      if (same_name(a.id(), id)) return &a;
     }
     return nullptr;
   }
   // The index of the argument declared with `id` in `args()`, or `npos`.
   [[nodiscard]] constexpr std::size_t index_of(std::string_view id) const {
     for (std::size_t i = 0; i < args_.size(); ++i) {
-      if (args_[i].id() == id) return i;
+      if (same_name(args_[i].id(), id)) return i;
     }
     return npos;
   }
@@ -163,12 +164,6 @@ class Command {
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
  private:
-  // Equality of two names, deciding on length and first letter before it
-  // compares the text: most names of a command's siblings differ there.
-  static constexpr bool same_name(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && (a.empty() || a.front() == b.front()) && a == b;
-  }
-
   std::string_view name_;
   std::string_view about_;
   std::string_view version_;

@@ -1,6 +1,7 @@
 #include "cli/root.h"
 
 #include "argparse/command.h"
+#include "argparse/name.h"
 #include "cli/grammar.h"
 
 namespace vesk::cli {
@@ -8,14 +9,8 @@ namespace vesk::cli {
 argparse::Command build_root_command() { return grammar::kRoot; }
 
 bool is_top_level_command(std::string_view name) {
-  // Length and first letter first: they tell most names apart without a
-  // comparison of the whole text.
   for (const argparse::Command* command : grammar::kTopLevelCommands) {
-    const std::string_view candidate = command->name();
-    if (candidate.size() == name.size() && !name.empty() && candidate.front() == name.front() &&
-        candidate == name) {
-      return true;
-    }
+    if (argparse::same_name(command->name(), name)) return true;
   }
   return false;
 }
