@@ -157,11 +157,11 @@ Matcher::MaybeError Matcher::match_level(ArgMatches& out, std::size_t pos) {
       if (has_subcommands && !filled_positional) {
         if (const Command* sub = cmd.find_subcommand(word)) {
           if (auto err = finish(out, /*has_subcommand=*/true)) return err;
-          ArgMatches child(*sub, resource_);
+          // Matched in place: the child is never moved into its parent.
+          ArgMatches& child = out.emplace_subcommand(*sub);
           path_.push_back(sub);
           if (auto err = match_level(child, i + 1)) return err;
           path_.pop_back();
-          out.set_subcommand(std::move(child));
           return std::nullopt;
         }
         if (word == builtins::kHelpSubcommand.name()) return help_subcommand(i + 1);

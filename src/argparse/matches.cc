@@ -74,6 +74,12 @@ void ArgMatches::set_subcommand(ArgMatches sub) {
   sub_.push_back(std::move(sub));
 }
 
+ArgMatches& ArgMatches::emplace_subcommand(const Command& command) {
+  sub_.clear();
+  sub_.reserve(1);
+  return sub_.emplace_back(command, sub_.get_allocator().resource());
+}
+
 ValueSource ArgMatches::source(std::string_view id) const {
   const std::size_t i = command_->index_of(id);
   if (i == Command::npos) program_defect("the command does not declare the argument", id);
