@@ -94,7 +94,10 @@ std::vector<std::string> visible_long_options(const Command& cmd) {
 class Matcher {
  public:
   Matcher(ArgvView argv, std::pmr::memory_resource* resource)
-      : argv_(argv), resource_(resource), path_(resource) {}
+      : argv_(argv), resource_(resource), path_(resource) {
+    // Room for a root, a group and a command: one allocation, not three.
+    path_.reserve(4);
+  }
 
   Result<ArgMatches> run(const Command& root) {
     path_.push_back(&root);
