@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -119,11 +120,16 @@ void bench_render(benchmark::State& state, const Commands& command) {
   });
 }
 
-// Distinct message words, each short enough for a string's inline buffer.
+// Distinct message words of one length (eight letters, within a string's
+// inline buffer), so that longer lines differ from shorter ones only in the
+// number of words: "w0000000", "w0000001", ...
 std::vector<std::string> words_of(std::size_t count) {
   std::vector<std::string> words;
   words.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) words.push_back("word" + std::to_string(i));
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string digits = std::to_string(i);
+    words.push_back("w" + std::string(7 - std::min<std::size_t>(digits.size(), 7), '0') + digits);
+  }
   return words;
 }
 
