@@ -189,7 +189,11 @@ Matcher::MaybeError Matcher::match_level(ArgMatches& out, std::size_t pos) {
 Matcher::MaybeError Matcher::match_list(ArgMatches& out, std::size_t index, std::size_t first) {
   const Arg& arg = out.command().args()[index];
   for (std::size_t i = first; i < argv_.size(); ++i) {
-    if (auto err = check(arg, argv_[i], nullptr)) return err;
+    const std::string_view word = argv_[i];
+    // Per word of a long line, a text needs only its UTF-8 check; `check`
+    // is for other types and for making the error.
+    if (arg.type() == ValueType::kText && is_valid_utf8(word)) continue;
+    if (auto err = check(arg, word, nullptr)) return err;
   }
   Entry& e = out.entries_[index];
   e = Entry{};
