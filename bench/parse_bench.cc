@@ -133,20 +133,39 @@ std::vector<std::string> words_of(std::size_t count) {
   return words;
 }
 
-// `vesk new-alarm <self> <time> <word>...`.
-struct LongLine {
-  explicit LongLine(std::size_t count) : words(words_of(count)) {
-    argv = {"vesk", "new-alarm", "selfid", "in-5m"};
-    argv.reserve(argv.size() + words.size());
-    for (const std::string& w : words) argv.emplace_back(w);
+// `vesk new-alarm <self> <time> <word>...`, laid out as a process receives
+// its arguments: the words packed one after another, each ending in a NUL,
+// read through an array of pointers (what the front end hands on from
+// `main`).
+class LongLine {
+ public:
+  explicit LongLine(std::size_t count) : count_(count) {
+    std::vector<std::size_t> starts;
+    starts.reserve(count);
+    for (const std::string& word : words_of(count)) {
+      starts.push_back(text_.size());
+      text_ += word;
+      text_ += '\0';
+    }
+    argv_ = {"vesk", "new-alarm", "selfid", "in-5m"};
+    argv_.reserve(argv_.size() + count);
+    for (const std::size_t start : starts) argv_.push_back(text_.data() + start);
   }
-  std::vector<std::string> words;
-  std::vector<std::string_view> argv;
+
+  [[nodiscard]] argparse::ArgvView argv() const {
+    return std::span<const char* const>(argv_.data(), argv_.size());
+  }
+  [[nodiscard]] std::size_t words() const { return count_; }
+
+ private:
+  std::size_t count_;
+  std::string text_;
+  std::vector<const char*> argv_;
 };
 
 void bench_grow(benchmark::State& state, const LongLine& line) {
-  bench_parse(state, std::span<const std::string_view>(line.argv));
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(line.words.size()));
+  bench_parse(state, line.argv());
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(line.words()));
 }
 
 constexpr std::string_view kPollEveryOption[] = {
@@ -190,7 +209,7 @@ void register_benchmarks(const Fixtures& f) {
   benchmark::RegisterBenchmark("render/escapes", bench_render, std::cref(f.escapes));
 
   for (const LongLine& line : f.lines) {
-    benchmark::RegisterBenchmark(("grow/" + std::to_string(line.words.size())).c_str(), bench_grow,
+    benchmark::RegisterBenchmark(("grow/" + std::to_string(line.words())).c_str(), bench_grow,
                                  std::cref(line));
   }
   benchmark::RegisterBenchmark("grow/poll_every_option", bench_parse,
@@ -213,7 +232,7 @@ bool vectors_have_their_outcomes(const Fixtures& f) {
     expect(c.name, c.argv(), !c.name.starts_with("reject_"));
   }
   for (const LongLine& line : f.lines) {
-    expect("a long new-alarm line", std::span<const std::string_view>(line.argv), true);
+    expect("a long new-alarm line", line.argv(), true);
   }
   expect("poll_every_option", std::span<const std::string_view>(kPollEveryOption), true);
   return all;
