@@ -2,10 +2,13 @@
 # Compares the start-up of `vesk setup x`, as a whole process, with that of an
 # empty C++ program built and linked the same way (bench/empty_main.cc).
 #
-# Usage: bench/startup.sh [VESK_BINARY] [RUNS]
+# Usage: bench/startup.sh [VESK_BINARY] [RUNS] [ROUNDS]
 # VESK_BINARY defaults to build/release/vesk when the front end is built, and
-# to the stand-in front end build/release/startup_standin otherwise. Needs
-# hyperfine and jq. Prints hyperfine's report, then the ratio of the medians.
+# to the stand-in front end build/release/startup_standin otherwise. RUNS
+# (default 2000) are split over ROUNDS (default 5) rounds of hyperfine, each
+# timing both programs, so that a slow spell of a shared machine weighs on
+# both alike. Needs hyperfine and jq. Prints each round's medians and ratio,
+# then the median ratio.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,9 +18,18 @@ if [ -z "$vesk" ]; then
   if [ -x "$build/vesk" ]; then vesk=$build/vesk; else vesk=$build/startup_standin; fi
 fi
 runs=${2:-2000}
+rounds=${3:-5}
 json=$(mktemp)
 trap 'rm -f "$json"' EXIT
 
-hyperfine -N --warmup 50 --runs "$runs" --export-json "$json" \
-  "$build/empty_main" "$vesk setup x"
-jq -r '.results | "median: empty \(.[0].median * 1e6 | floor) us, vesk \(.[1].median * 1e6 | floor) us, ratio \(.[1].median / .[0].median * 1000 | round / 1000)"' "$json"
+echo "empty: $build/empty_main; vesk: $vesk setup x; $rounds rounds of $((runs / rounds)) runs"
+ratios=()
+for ((round = 1; round <= rounds; round++)); do
+  hyperfine -N --style none --warmup 50 --runs $((runs / rounds)) --export-json "$json" \
+    "$build/empty_main" "$vesk setup x" >/dev/null 2> >(grep -v -e 'Statistical outliers' -e '^ *$' >&2)
+  line=$(jq -r '.results | "\(.[0].median * 1e6 | round) \(.[1].median * 1e6 | round) \(.[1].median / .[0].median)"' "$json")
+  read -r empty_us vesk_us ratio <<<"$line"
+  printf 'round %d: median empty %d us, vesk %d us, ratio %.3f\n' "$round" "$empty_us" "$vesk_us" "$ratio"
+  ratios+=("$ratio")
+done
+printf '%s\n' "${ratios[@]}" | sort -g | awk '{r[NR] = $1} END {printf "median ratio %.3f\n", r[int((NR + 1) / 2)]}'
