@@ -54,8 +54,8 @@ class ArgMatches {
   void insert_list(std::string_view id, ArgvView words,
                    ValueSource source = ValueSource::kCommandLine);
   void set_subcommand(ArgMatches sub);
-  // Makes an empty match result of `command`, built in place from this
-  // result's memory resource, the matched subcommand, and returns it.
+  // Makes the matched subcommand an empty match result of `command`, built
+  // in place with this result's memory resource, and returns it.
   ArgMatches& emplace_subcommand(const Command& command);
 
   // --- Queries.
