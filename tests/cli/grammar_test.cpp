@@ -18,6 +18,10 @@
 #include "cli/record_schema.h"
 #include "cli/root.h"
 
+namespace argparse {
+void PrintTo(ValueType type, std::ostream* os) { *os << to_string(type); }
+}  // namespace argparse
+
 namespace vesk::cli {
 namespace {
 
@@ -126,48 +130,34 @@ TEST(Grammar, TreesAreIndependent) {
 
 // --- Every record agrees with its command's declarations.
 
+// What a field of type T asks of its argument: the stored value type, and
+// whether the vector must supply it (not optional, not a list, not a flag).
 template <class T>
-struct FieldTraits;
-template <>
-struct FieldTraits<std::string> {
-  static constexpr ValueType kType = ValueType::kText;
-  static constexpr bool kRequired = true;
+struct Unwrapped {
+  using type = T;
 };
-template <>
-struct FieldTraits<std::optional<std::string>> {
-  static constexpr ValueType kType = ValueType::kText;
-  static constexpr bool kRequired = false;
+template <class T>
+struct Unwrapped<std::optional<T>> {
+  using type = T;
 };
-template <>
-struct FieldTraits<std::vector<std::string>> {
-  static constexpr ValueType kType = ValueType::kText;
-  static constexpr bool kRequired = false;
+template <class T>
+struct Unwrapped<std::vector<T>> {
+  using type = T;
 };
-template <>
-struct FieldTraits<bool> {
-  static constexpr ValueType kType = ValueType::kBool;
-  static constexpr bool kRequired = false;  // a flag: present means true
-};
-template <>
-struct FieldTraits<std::uint64_t> {
-  static constexpr ValueType kType = ValueType::kU64;
-  static constexpr bool kRequired = true;
-};
-template <>
-struct FieldTraits<std::optional<std::uint64_t>> {
-  static constexpr ValueType kType = ValueType::kU64;
-  static constexpr bool kRequired = false;
-};
-template <>
-struct FieldTraits<std::uint32_t> {
-  static constexpr ValueType kType = ValueType::kU32;
-  static constexpr bool kRequired = true;
-};
-template <>
-struct FieldTraits<std::optional<std::filesystem::path>> {
-  static constexpr ValueType kType = ValueType::kPath;
-  static constexpr bool kRequired = false;
-};
+
+template <class T>
+constexpr ValueType value_type_of() {
+  using U = typename Unwrapped<T>::type;
+  if constexpr (std::is_same_v<U, bool>) return ValueType::kBool;
+  if constexpr (std::is_same_v<U, std::uint64_t>) return ValueType::kU64;
+  if constexpr (std::is_same_v<U, std::uint32_t>) return ValueType::kU32;
+  if constexpr (std::is_same_v<U, std::filesystem::path>) return ValueType::kPath;
+  return ValueType::kText;
+}
+
+template <class T>
+constexpr bool kNeedsValue =
+    std::is_same_v<T, typename Unwrapped<T>::type> && !std::is_same_v<T, bool>;
 
 template <class R>
 void expect_record_agrees(const Command& parent) {
@@ -190,12 +180,11 @@ void expect_record_agrees(const Command& parent) {
                   const Arg* arg = command->find_arg(field.name);
                   EXPECT_NE(arg, nullptr) << field.name;
                   if (arg == nullptr) return;
-                  EXPECT_EQ(arg->type(), FieldTraits<T>::kType) << field.name;
+                  EXPECT_EQ(arg->type(), value_type_of<T>()) << field.name;
                   EXPECT_EQ(arg->is_list(), (std::is_same_v<T, std::vector<std::string>>))
                       << field.name;
                   EXPECT_EQ(arg->is_flag(), (std::is_same_v<T, bool>)) << field.name;
-                  EXPECT_EQ(arg->is_required(),
-                            FieldTraits<T>::kRequired && !arg->default_value().has_value())
+                  EXPECT_EQ(arg->is_required(), kNeedsValue<T> && !arg->default_value().has_value())
                       << field.name;
                   EXPECT_EQ(arg->value_name().str(), [&] {
                     std::string upper(field.name);
