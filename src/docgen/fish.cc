@@ -68,9 +68,11 @@ end
 
 # True when no option spelled as one of $argv was given before the cursor
 # (`--name=value` counting as `--name`). Each spelling comes after a `--`.
+# The token just before the cursor does not count: an option there is
+# waiting for the value being completed.
 function __@ID@_unused
     set -l spellings (string match -v -- -- $argv)
-    for word in (commandline -opc)[2..-1]
+    for word in (commandline -opc)[2..-2]
         contains -- (string replace -r -- '=.*' '' $word) $spellings; and return 1
     end
     return 0
