@@ -27,9 +27,10 @@ int to_stdout(std::string_view text, int status) {
     case WriteStatus::kFailed:
       break;
   }
+  const int error = errno;  // before anything else can change it
   std::string message(cli::kProgramName);
   message += ": cannot write to standard output: ";
-  message += std::strerror(errno);
+  message += std::strerror(error);
   message += '\n';
   (void)write_all(STDERR_FILENO, message);
   return kExitOutputFailed;
