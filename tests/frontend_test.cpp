@@ -313,6 +313,8 @@ TEST(Frontend, SuggestsOnlyListedNames) {
       {{"hook-chek"}, ""},
       {{"delivr", "t"}, ""},
       {{"_psyche-wraper"}, ""},
+      // `help` names no command after `help`, and is no tip for itself.
+      {{"help", "help"}, ""},
   };
   for (const Case& c : cases) {
     const RunResult r = vesk_run(c.args);

@@ -446,7 +446,9 @@ ParseError Matcher::invalid_subcommand(const Command& cmd, std::string_view word
                                        std::span<const Command* const> path) const {
   ErrorContext context{.invalid_value = std::string(word)};
   context.valid_values = visible_subcommands(cmd);
-  if (auto s = suggest(word, context.valid_values)) {
+  // A listed name can be refused where it stands (`help` after `help`); it
+  // is no suggestion for itself.
+  if (auto s = suggest(word, context.valid_values); s && *s != word) {
     context.tip = "a similar subcommand exists: '" + *s + "'";
     context.suggestion = std::move(*s);
   }
