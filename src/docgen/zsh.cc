@@ -14,7 +14,7 @@ namespace vesk::docgen {
 
 namespace {
 
-// `text` for the inside of `[...]` in an `_arguments` spec.
+// `text` for the inside of `[...]` in an `_arguments` entry.
 std::string bracketed(std::string_view text) {
   std::string out;
   for (const char c : first_sentence(text)) {
@@ -34,7 +34,7 @@ std::string described(std::string_view text) {
   return out;
 }
 
-std::string option_spec(const argparse::Arg& arg) {
+std::string option_entry(const argparse::Arg& arg) {
   const auto spellings = option_spellings(arg);
   const bool ends_parsing = arg.long_name() == "help" || arg.long_name() == "version";
   std::string exclusion;
@@ -62,7 +62,7 @@ std::string option_spec(const argparse::Arg& arg) {
   return out;
 }
 
-std::string positional_spec(const argparse::Arg& arg, std::size_t position) {
+std::string positional_entry(const argparse::Arg& arg, std::size_t position) {
   const std::string name = arg.value_name().str() + ": ";
   if (arg.is_list()) return single_quoted("*:" + name);
   const std::string place = std::to_string(position);
@@ -85,10 +85,10 @@ std::string zsh_completion(const argparse::Command& root) {
       out += "    local curcontext=$curcontext state line\n    typeset -A opt_args\n";
     out += "    _arguments -s -S";
     if (!subs.empty()) out += " -C";
-    for (const argparse::Arg* arg : argparse::listed_options(cmd)) out += option_spec(*arg);
+    for (const argparse::Arg* arg : argparse::listed_options(cmd)) out += option_entry(*arg);
     std::size_t position = 0;
     for (const argparse::Arg* arg : argparse::listed_positionals(cmd)) {
-      out += " \\\n        " + positional_spec(*arg, ++position);
+      out += " \\\n        " + positional_entry(*arg, ++position);
     }
     if (!subs.empty()) {
       out += " \\\n        '1: :" + fn + "_commands' \\\n        '*:: :->command'";
