@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "argparse/argv.h"
 #include "argparse/error.h"
 #include "argparse/result.h"
 #include "argparse/value.h"
@@ -430,6 +431,16 @@ TEST(BadInput, HugeWordsAndLines) {
       {"a message of 100,000 words", alarm, Accepted{alarm_rendering}},
   };
   check_all(rows);
+}
+
+// A program may be started with no arguments at all, not even its name
+// (execve with an empty argv): that is the bare program name's outcome.
+TEST(BadInput, NoProgramName) {
+  for (const int argc : {0, -1}) {
+    const Outcome result = vesk::cli::parse_command_line(argparse::ArgvView(argc, nullptr));
+    ASSERT_FALSE(result) << argc;
+    EXPECT_EQ(result.error().kind(), ErrorKind::kDisplayHelpOnMissingArgumentOrSubcommand) << argc;
+  }
 }
 
 }  // namespace
