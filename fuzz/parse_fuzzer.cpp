@@ -10,8 +10,9 @@
 // - an accepted vector has a command, and its rendering is one line of valid
 //   UTF-8 without a control character; when every word is valid UTF-8, the
 //   rendering escapes no byte as \xHH;
-// - a refusal has a message, its debug string is one line of valid UTF-8, and
-//   the text shown for it is valid UTF-8.
+// - a refusal has a message; the offending word it shows is part of a word
+//   of the vector; its debug string is one line of valid UTF-8, and the text
+//   shown for it is valid UTF-8.
 // A broken property aborts with a description on standard error, which the
 // fuzzer reports as a crash with the input that caused it.
 
@@ -86,9 +87,18 @@ void check_accepted(const vesk::cli::Cli& cli, bool words_are_utf8) {
   }
 }
 
-void check_refused(const argparse::ParseError& error) {
+void check_refused(const argparse::ParseError& error, std::span<const std::string_view> words) {
   const std::string debug = error.debug_string();
   if (error.message().empty()) broken("a refusal has a message", debug);
+  // The offending word, as the refusal shows it, is (part of) a word that
+  // was given: never a neighbour's, never garbled.
+  if (const std::string& shown = error.context().invalid_value; !shown.empty()) {
+    bool found = false;
+    for (std::size_t i = 1; i < words.size() && !found; ++i) {
+      found = argparse::to_utf8_lossy(words[i]).find(shown) != std::string::npos;
+    }
+    if (!found) broken("a refusal shows a word of the vector", debug);
+  }
   if (has_control(debug) || !argparse::is_valid_utf8(debug)) {
     broken("a debug string is one line of valid UTF-8", debug);
   }
@@ -126,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (*second) {
     check_accepted(second->value(), words_are_utf8);
   } else {
-    check_refused(second->error());
+    check_refused(second->error(), words);
   }
   return 0;
 }
