@@ -46,6 +46,7 @@ TEST(Suggest, ClosestListedName) {
   EXPECT_EQ(suggest("pol", commands), "poll");
   EXPECT_EQ(suggest("lvie", commands), "live");
   EXPECT_EQ(suggest("xyzzy", commands), std::nullopt);
+  EXPECT_EQ(suggest("send" + std::string(300, 'x'), commands), std::nullopt);
   const std::vector<std::string> options = {"--timeout", "--session-id", "--pulse-interval"};
   EXPECT_EQ(suggest("--sesion-id", options), "--session-id");
   EXPECT_DOUBLE_EQ(similarity("same", "same"), 1.0);
