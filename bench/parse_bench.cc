@@ -1,8 +1,9 @@
 // parse_bench: what a parse of the vesk command line costs.
 //
 // Benchmarks, named so that scripts can pick them out of the JSON output:
-// - parse/<case name>: parse_command_line on each named case's vector, with
-//   tree building, matching and extraction, and the record's release;
+// - parse/<case name>: parse_command_line on each named case's vector (read
+//   from tests/cli_parse.cpp at start), with tree building, matching and
+//   extraction, and the record's release;
 // - build_root_command: the tree alone;
 // - render/<what>: the one-line rendering of a record;
 // - grow/<words>: a `new-alarm` message of 10, 1,000 and 100,000 words, and
@@ -21,9 +22,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <new>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,7 +34,7 @@
 #include <vector>
 
 #include "argparse/argv.h"
-#include "case_vectors.h"
+#include "case_vectors.h"  // tests/: the named cases' vectors, read from their source
 #include "cli/parse.h"
 #include "cli/records.h"
 #include "cli/render.h"
@@ -176,6 +179,8 @@ constexpr std::string_view kPollEveryOption[] = {
 
 // The data that the benchmarks read; it outlives the run.
 struct Fixtures {
+  std::vector<vesk::testing::CaseVector> cases =
+      vesk::testing::load_case_vectors(VESK_CLI_PARSE_SOURCE);
   Commands poll = cmd::Poll{.id = "perch-0042",
                             .mode = "wait",
                             .setup = true,
@@ -197,9 +202,9 @@ struct Fixtures {
 };
 
 void register_benchmarks(const Fixtures& f) {
-  for (const vesk::bench::CaseVector& c : vesk::bench::kCaseVectors) {
-    benchmark::RegisterBenchmark(("parse/" + std::string(c.name)).c_str(), bench_parse,
-                                 argparse::ArgvView(c.argv()));
+  for (const vesk::testing::CaseVector& c : f.cases) {
+    benchmark::RegisterBenchmark(("parse/" + c.name).c_str(), bench_parse,
+                                 argparse::ArgvView(std::span<const std::string>(c.args)));
   }
 
   benchmark::RegisterBenchmark("build_root_command", bench_build_root_command);
@@ -228,8 +233,12 @@ bool vectors_have_their_outcomes(const Fixtures& f) {
                  should_parse ? "refused" : "accepted");
     all = false;
   };
-  for (const vesk::bench::CaseVector& c : vesk::bench::kCaseVectors) {
-    expect(c.name, c.argv(), !c.name.starts_with("reject_"));
+  if (f.cases.size() != 43) {
+    std::fprintf(stderr, "parse_bench: %zu case vectors instead of 43\n", f.cases.size());
+    all = false;
+  }
+  for (const vesk::testing::CaseVector& c : f.cases) {
+    expect(c.name, std::span<const std::string>(c.args), !c.name.starts_with("reject_"));
   }
   for (const LongLine& line : f.lines) {
     expect("a long new-alarm line", line.argv(), true);
@@ -243,9 +252,15 @@ bool vectors_have_their_outcomes(const Fixtures& f) {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  const Fixtures fixtures;
-  if (!vectors_have_their_outcomes(fixtures)) return 1;
-  register_benchmarks(fixtures);
+  std::optional<Fixtures> fixtures;
+  try {
+    fixtures.emplace();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "parse_bench: %s\n", e.what());
+    return 1;
+  }
+  if (!vectors_have_their_outcomes(*fixtures)) return 1;
+  register_benchmarks(*fixtures);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -591,6 +591,14 @@ void register_cases() {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // The harness takes its own options out of argv and leaves the rest; of
+  // those, only a request for its help is not a refusal (it has printed it).
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h" || arg == "-?" || arg == "/?") {
+      return std::fflush(stdout) == 0 ? 0 : 101;
+    }
+  }
   if (argc > 1) {
     std::fprintf(stderr, "cli_parse: unrecognized option '%s'\n", argv[1]);
     return 101;

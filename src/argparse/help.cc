@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "argparse/builtins.h"
+#include "argparse/listing.h"
 
 namespace argparse {
 
@@ -87,9 +88,9 @@ class Writer {
 
 // One row of a Commands, Arguments or Options section.
 struct Item {
-  std::string left;         // plain text of the left column
-  std::string_view style;   // style of the literal part of `left`
-  std::size_t literal = 0;  // length of the leading literal part
+  std::string left;  // plain text of the left column
+  // The literal names within `left` (offset, length), shown bold.
+  std::vector<std::pair<std::size_t, std::size_t>> literals;
   std::string help;
 };
 
@@ -116,16 +117,17 @@ Item option_item(const Arg& arg) {
   Item item;
   if (arg.short_name() != '\0') {
     item.left = std::string("-") + arg.short_name();
+    item.literals.emplace_back(0, 2);
     if (!arg.long_name().empty()) item.left += ", ";
   } else {
     item.left = "    ";
   }
   if (!arg.long_name().empty()) {
+    const std::size_t start = item.left.size();
     item.left += "--";
     arg.long_name().append_to(item.left);
+    item.literals.emplace_back(start, item.left.size() - start);
   }
-  item.literal = item.left.size();
-  item.style = kBold;
   if (arg.is_option()) {
     item.left += " <";
     arg.value_name().append_to(item.left);
@@ -145,8 +147,14 @@ void write_section(Writer& w, std::string_view title, const std::vector<Item>& i
   const bool next_line = width < column + kMinHelpColumns;
   for (const Item& item : items) {
     w.spaces(kIndent);
-    w.styled(std::string_view(item.left).substr(0, item.literal), item.style);
-    w.plain(std::string_view(item.left).substr(item.literal));
+    const std::string_view left = item.left;
+    std::size_t done = 0;
+    for (const auto& [offset, length] : item.literals) {
+      w.plain(left.substr(done, offset - done));
+      w.styled(left.substr(offset, length), kBold);
+      done = offset + length;
+    }
+    w.plain(left.substr(done));
     if (!item.help.empty()) {
       const std::size_t used = kIndent + columns(item.left);
       if (next_line || used + kGap > column) {
@@ -172,6 +180,48 @@ std::string command_line_name(std::span<const Command* const> path) {
   return name;
 }
 
+// The words of a usage line after the command's name.
+std::vector<std::string> usage_words(const Command& cmd) {
+  std::vector<std::string> words;
+  const auto args = cmd.args();
+  if (std::any_of(args.begin(), args.end(), [](const Arg& a) { return !a.is_positional(); })) {
+    words.emplace_back("[OPTIONS]");
+  }
+  for (const Arg* arg : listed_positionals(cmd)) words.push_back(positional_label(*arg));
+  if (!cmd.subcommands().empty()) {
+    const bool required = cmd.is_subcommand_required() || cmd.is_arg_required_else_help();
+    words.emplace_back(required ? "<COMMAND>" : "[COMMAND]");
+  }
+  return words;
+}
+
+// `Usage: ` and the usage of the last command of `path`, wrapped at the
+// width: later lines line up under the first word after the command's name.
+void write_usage(Writer& w, std::span<const Command* const> path) {
+  constexpr std::string_view kHeading = "Usage:";
+  const std::string name = command_line_name(path);
+  w.heading(kHeading);
+  w.plain(" ");
+  w.styled(name, kBold);
+  const std::size_t width = w.options().width;
+  const std::size_t indent = std::min(kHeading.size() + 1 + columns(name) + 1, width / 2);
+  std::size_t column = kHeading.size() + 1 + columns(name);
+  for (const std::string& word : usage_words(*path.back())) {
+    const std::size_t w_columns = columns(word);
+    if (column + 1 + w_columns > width && column > indent) {
+      w.plain("\n");
+      w.spaces(indent);
+      column = indent;
+    } else {
+      w.plain(" ");
+      ++column;
+    }
+    w.plain(word);
+    column += w_columns;
+  }
+  w.plain("\n");
+}
+
 }  // namespace
 
 std::string describe_arg(const Arg& arg) {
@@ -193,20 +243,10 @@ std::string describe_arg(const Arg& arg) {
 
 std::string render_usage(std::span<const Command* const> path, const TextOptions& options) {
   Writer w(options);
-  const Command& cmd = *path.back();
   w.styled(command_line_name(path), kBold);
-  const auto args = cmd.args();
-  if (std::any_of(args.begin(), args.end(), [](const Arg& a) { return !a.is_positional(); })) {
-    w.plain(" [OPTIONS]");
-  }
-  for (const Arg& arg : args) {
-    if (!arg.is_positional()) continue;
+  for (const std::string& word : usage_words(*path.back())) {
     w.plain(" ");
-    w.plain(positional_label(arg));
-  }
-  if (!cmd.subcommands().empty()) {
-    const bool required = cmd.is_subcommand_required() || cmd.is_arg_required_else_help();
-    w.plain(required ? " <COMMAND>" : " [COMMAND]");
+    w.plain(word);
   }
   return std::move(w).take();
 }
@@ -223,25 +263,14 @@ std::string render_help(std::span<const Command* const> path, const TextOptions&
   std::vector<Item> commands;
   std::vector<Item> arguments;
   std::vector<Item> opts;
-  for (const Command* sub : cmd.subcommands()) {
-    if (sub->is_hidden()) continue;
+  for (const Command* sub : listed_subcommands(cmd)) {
     commands.push_back(
-        {std::string(sub->name()), kBold, sub->name().size(), std::string(sub->about())});
+        {std::string(sub->name()), {{0, sub->name().size()}}, std::string(sub->about())});
   }
-  if (!cmd.subcommands().empty()) {
-    const Command& help = builtins::kHelpSubcommand;
-    commands.push_back(
-        {std::string(help.name()), kBold, help.name().size(), std::string(help.about())});
+  for (const Arg* arg : listed_positionals(cmd)) {
+    arguments.push_back({positional_label(*arg), {}, with_default(*arg)});
   }
-  for (const Arg& arg : cmd.args()) {
-    if (arg.is_positional()) {
-      arguments.push_back({positional_label(arg), {}, 0, with_default(arg)});
-    } else {
-      opts.push_back(option_item(arg));
-    }
-  }
-  opts.push_back(option_item(builtins::kHelpFlag));
-  if (!cmd.version().empty()) opts.push_back(option_item(builtins::kVersionFlag));
+  for (const Arg* arg : listed_options(cmd)) opts.push_back(option_item(*arg));
 
   std::size_t widest = 0;
   for (const auto* section : {&commands, &arguments, &opts}) {
@@ -257,10 +286,7 @@ std::string render_help(std::span<const Command* const> path, const TextOptions&
     w.wrapped(cmd.about(), 0, 0);
     w.plain("\n\n");
   }
-  w.heading("Usage:");
-  w.plain(" ");
-  w.plain(render_usage(path, options));
-  w.plain("\n");
+  write_usage(w, path);
   write_section(w, "Commands:", commands, column);
   write_section(w, "Arguments:", arguments, column);
   write_section(w, "Options:", opts, column);
@@ -305,11 +331,14 @@ std::string render_error(const ParseError& error, const TextOptions& options, co
     w.plain(context.tip);
     w.plain("\n");
   }
-  if (!context.usage.empty()) {
+  if (!context.usage.empty() && path) {
+    w.plain("\n");
+    write_usage(w, *path);
+  } else if (!context.usage.empty()) {
     w.plain("\n");
     w.heading("Usage:");
     w.plain(" ");
-    w.plain(path ? render_usage(*path, options) : context.usage);
+    w.plain(context.usage);
     w.plain("\n");
   }
   std::string help_command;

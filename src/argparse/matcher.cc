@@ -11,6 +11,7 @@
 
 #include "argparse/builtins.h"
 #include "argparse/help.h"
+#include "argparse/listing.h"
 #include "argparse/suggest.h"
 #include "argparse/value.h"
 
@@ -70,22 +71,16 @@ std::string expectation(ValueType type) {
 // The names that help lists for a command's subcommands.
 std::vector<std::string> visible_subcommands(const Command& cmd) {
   std::vector<std::string> names;
-  for (const Command* sub : cmd.subcommands()) {
-    if (!sub->is_hidden()) names.emplace_back(sub->name());
-  }
-  names.emplace_back(builtins::kHelpSubcommand.name());
+  for (const Command* sub : listed_subcommands(cmd)) names.emplace_back(sub->name());
   return names;
 }
 
 // The long options that help lists for a command, with their dashes.
 std::vector<std::string> visible_long_options(const Command& cmd) {
   std::vector<std::string> names;
-  for (const Arg& arg : cmd.args()) {
-    if (!arg.is_positional() && !arg.long_name().empty())
-      names.push_back("--" + arg.long_name().str());
+  for (const Arg* arg : listed_options(cmd)) {
+    if (!arg->long_name().empty()) names.push_back("--" + arg->long_name().str());
   }
-  names.emplace_back("--help");
-  if (!cmd.version().empty()) names.emplace_back("--version");
   return names;
 }
 
@@ -458,7 +453,9 @@ ParseError Matcher::invalid_subcommand(const Command& cmd, std::string_view word
                                        std::span<const Command* const> path) const {
   ErrorContext context{.invalid_value = std::string(word)};
   context.valid_values = visible_subcommands(cmd);
-  if (auto s = suggest(word, context.valid_values)) {
+  // A listed name can be refused where it stands (`help` after `help`); it
+  // is no suggestion for itself.
+  if (auto s = suggest(word, context.valid_values); s && *s != word) {
     context.tip = "a similar subcommand exists: '" + *s + "'";
     context.suggestion = std::move(*s);
   }

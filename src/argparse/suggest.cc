@@ -53,6 +53,10 @@ double similarity(std::string_view a, std::string_view b) {
 }
 
 std::optional<std::string> suggest(std::string_view word, std::span<const std::string> candidates) {
+  // Nobody mistypes a name this long; comparing a huge word with every
+  // candidate would only cost time on the way to a refusal.
+  constexpr std::size_t kLongestWord = 256;
+  if (word.size() > kLongestWord) return std::nullopt;
   constexpr double kThreshold = 0.8;
   const std::string* best = nullptr;
   double best_score = kThreshold;

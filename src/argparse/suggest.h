@@ -1,8 +1,9 @@
 // Suggestions of a similar name for a mistyped word.
 //
 // Similarity is the Jaro-Winkler measure; a candidate qualifies at 0.8 or
-// more, and the most similar wins (the earliest on a tie). Suggestions only
-// inform a message: nothing is ever accepted in place of an exact name.
+// more, and the most similar wins (the earliest on a tie). A word longer than
+// 256 bytes gets no suggestion. Suggestions only inform a message: nothing is
+// ever accepted in place of an exact name.
 
 #ifndef VESK_ARGPARSE_SUGGEST_H_
 #define VESK_ARGPARSE_SUGGEST_H_

@@ -1,0 +1,163 @@
+// Writes the parse fuzzer's seeds and dictionary.
+//
+//   fuzz_seeds CLI_PARSE_SOURCE SEEDS_DIR DICTIONARY
+//
+// The seeds, one file per vector in the fuzzer's input format, are the named
+// cases' vectors (`case-<name>`) and, for every command of the grammar, its
+// bare path (`command-<path>`) and a line that gives every argument it
+// declares (`command-<path>-full`). The dictionary, in libFuzzer's format,
+// holds every command name and alias, every option and flag as typed, the
+// built-in help and version words, and the bytes and numbers where parsing
+// changes its mind: the word end, dashes, `=`, `+`, the integer limits and a
+// few ill-formed UTF-8 sequences. Exits with 1 and a message on failure.
+
+#include <array>
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "argparse/arg.h"
+#include "argparse/command.h"
+#include "case_vectors.h"
+#include "cli/root.h"
+#include "fuzz_input.h"
+
+namespace {
+
+using argparse::Arg;
+using argparse::Command;
+
+void write_file(const std::string& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out.flush()) throw std::runtime_error("cannot write " + path);
+}
+
+// A full line for `command`: a value for every positional, every option with
+// a value and every flag. "1" reads as text, path and number alike.
+std::vector<std::string> full_line(const Command& command) {
+  std::vector<std::string> words;
+  for (const Arg& arg : command.args()) {
+    if (arg.is_positional()) continue;
+    words.push_back("--" + arg.long_name().str());
+    if (arg.is_option()) words.emplace_back("1");
+  }
+  for (const Arg& arg : command.args()) {
+    if (!arg.is_positional()) continue;
+    words.emplace_back("1");
+    if (arg.is_list()) words.emplace_back("--2");
+  }
+  return words;
+}
+
+class SeedWriter {
+ public:
+  explicit SeedWriter(std::string dir) : dir_(std::move(dir)) {}
+
+  void add(std::string_view name, const std::vector<std::string>& words) {
+    write_file(dir_ + "/" + std::string(name), vesk::fuzz::join_words(words));
+  }
+
+  // Seeds for `command` below `path`, and for its subcommands.
+  void add_commands(std::vector<std::string> path, const Command& command) {
+    path.emplace_back(command.name());
+    std::string name = "command";
+    for (const std::string& word : path) name += "-" + word;
+    add(name, path);
+    std::vector<std::string> full = path;
+    for (std::string& word : full_line(command)) full.push_back(std::move(word));
+    add(name + "-full", full);
+    for (const Command* sub : command.subcommands()) add_commands(path, *sub);
+  }
+
+ private:
+  std::string dir_;
+};
+
+// `word` as a libFuzzer dictionary entry: quoted, with `"`, `\` and every
+// byte outside printable ASCII written as \xHH.
+std::string dictionary_entry(std::string_view word) {
+  std::string entry = "\"";
+  for (const char c : word) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x7F || c == '"' || c == '\\') {
+      std::array<char, 5> hex{};
+      std::snprintf(hex.data(), hex.size(), "\\x%02X", byte);
+      entry += hex.data();
+    } else {
+      entry += c;
+    }
+  }
+  return entry + "\"";
+}
+
+void collect_words(const Command& command, std::set<std::string>& words) {
+  words.emplace(command.name());
+  for (std::string_view alias : command.aliases()) words.emplace(alias);
+  for (const Arg& arg : command.args()) {
+    if (arg.is_positional()) continue;
+    words.insert("--" + arg.long_name().str());
+    if (arg.short_name() != '\0') words.insert(std::string("-") + arg.short_name());
+  }
+  for (const Command* sub : command.subcommands()) collect_words(*sub, words);
+}
+
+void write_dictionary(const std::string& path, const Command& root) {
+  std::set<std::string> words = {
+      std::string(1, vesk::fuzz::kWordEnd),
+      "help",
+      "--help",
+      "-h",
+      "--version",
+      "-V",
+      "-",
+      "--",
+      "=",
+      "+",
+      "0",
+      "4294967295",
+      "4294967296",
+      "18446744073709551615",
+      "18446744073709551616",
+      "\xFF",
+      "\xC0\xAF",
+      "\xED\xA0\x80",
+      "\xF4\x90\x80\x80",
+      "\xE2\x82",
+      "\xE2\x80\xA8",
+  };
+  collect_words(root, words);
+  words.erase(std::string(root.name()));
+  std::string text;
+  for (const std::string& word : words) text += dictionary_entry(word) + "\n";
+  write_file(path, text);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: fuzz_seeds CLI_PARSE_SOURCE SEEDS_DIR DICTIONARY\n");
+    return 1;
+  }
+  try {
+    SeedWriter seeds(argv[2]);
+    for (const auto& c : vesk::testing::load_case_vectors(argv[1])) {
+      // Element 0, the program name, is not part of the input.
+      seeds.add("case-" + c.name, {c.args.begin() + 1, c.args.end()});
+    }
+    const Command root = vesk::cli::build_root_command();
+    for (const Command* command : root.subcommands()) seeds.add_commands({}, *command);
+    write_dictionary(argv[3], root);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "fuzz_seeds: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,51 @@
+// Shell completion scripts and a manual page, generated from a command tree.
+//
+// Each generator walks the tree that the parser itself uses and offers only
+// what help lists (argparse/listing.h): visible commands with the engine's
+// `help`, and each command's options. Hidden commands are never offered and
+// aliases are never candidates, though an alias that was typed leads to the
+// options of its command. Option values complete to files for path options
+// and to nothing otherwise; positionals complete to nothing.
+
+#ifndef VESK_DOCGEN_DOCGEN_H_
+#define VESK_DOCGEN_DOCGEN_H_
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "argparse/command.h"
+
+namespace vesk::docgen {
+
+// A bash script that registers completion for the root's name with
+// `complete -F`; it needs no completion library.
+std::string bash_completion(const argparse::Command& root);
+
+// A zsh completion function file (`#compdef`), for a directory in $fpath.
+std::string zsh_completion(const argparse::Command& root);
+
+// A fish completion file, for fish's completions directory.
+std::string fish_completion(const argparse::Command& root);
+
+// One entry of a section that the program adds to its manual page: a tagged
+// paragraph, or a plain one when `tag` is empty.
+struct ManEntry {
+  std::string_view tag;
+  std::string_view text;
+};
+struct ManSection {
+  std::string_view heading;
+  std::span<const ManEntry> entries;
+};
+
+// A manual page in section 1, written with the `man` macros: NAME, SYNOPSIS,
+// DESCRIPTION (the about text, then `description`), OPTIONS, COMMANDS (every
+// listed command with its usage, about text, arguments and options), then
+// `sections` in order.
+std::string man_page(const argparse::Command& root, std::string_view description,
+                     std::span<const ManSection> sections);
+
+}  // namespace vesk::docgen
+
+#endif  // VESK_DOCGEN_DOCGEN_H_

@@ -1,0 +1,45 @@
+// The listed commands of a tree, flattened, with what every generator needs
+// to know about each. Internal to the generators.
+
+#ifndef VESK_DOCGEN_TREE_H_
+#define VESK_DOCGEN_TREE_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "argparse/arg.h"
+#include "argparse/command.h"
+#include "argparse/help.h"
+
+namespace vesk::docgen {
+
+struct ListedCommand {
+  argparse::CommandPath path;  // from the root to the command
+  std::string key;             // the names of `path` joined by spaces: "vesk live start"
+};
+
+// Every listed command, the root first, each followed by its own listed
+// subcommands, depth first. The engine's `help` is left out: generators
+// treat it on its own, as it takes command names rather than arguments.
+std::vector<ListedCommand> listed_commands(const argparse::Command& root);
+
+// The listed subcommands of `cmd`, the engine's `help` left out.
+std::vector<const argparse::Command*> child_commands(const argparse::Command& cmd);
+
+// `-n` and `--name` of an option or flag, as help shows them; whichever it has.
+std::vector<std::string> option_spellings(const argparse::Arg& arg);
+
+// The first sentence of `text` (up to and including the first ". "'s full
+// stop), for the one-line descriptions shown next to candidates.
+std::string_view first_sentence(std::string_view text);
+
+// `text` as one shell word in single quotes.
+std::string single_quoted(std::string_view text);
+
+// `key` as part of a shell function name: `vesk live` -> `vesk_live`.
+std::string identifier(std::string_view key);
+
+}  // namespace vesk::docgen
+
+#endif  // VESK_DOCGEN_TREE_H_

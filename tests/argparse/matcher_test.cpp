@@ -1,0 +1,386 @@
+// The matcher against a small grammar of its own: value forms, refusals,
+// lists, defaults, typed values, help and version, and the error values.
+
+#include "argparse/matcher.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "argparse/arg.h"
+#include "argparse/command.h"
+
+namespace argparse {
+namespace {
+
+constexpr Arg kToolArgs[] = {
+    Arg::positional("name").required(),
+    Arg::positional("mode").default_value("fast"),
+    Arg::flag("verbose"),
+    Arg::option("count").type(ValueType::kU64).default_value("3"),
+    Arg::option("limit").type(ValueType::kU32),
+    Arg::option("message").short_name('m'),
+    Arg::option("file").type(ValueType::kPath),
+    Arg::option("enabled").type(ValueType::kBool),
+    Arg::flag("quiet").short_name('q'),
+};
+constexpr Command kTool = Command("tool")
+                              .about("Does a thing")
+                              .alias("tl")
+                              .group(ArgGroup("Tool").all_args())
+                              .args(kToolArgs);
+
+constexpr Arg kRestArgs[] = {
+    Arg::positional("head").required(),
+    Arg::flag("loud"),
+    Arg::positional("rest").list(),
+};
+constexpr Command kRest = Command("rest").about("Takes the rest of the line").args(kRestArgs);
+
+constexpr Command kSecret = Command("secret").about("Not listed").hidden();
+
+constexpr Arg kLeafArgs[] = {Arg::positional("id").required()};
+constexpr Command kLeaf = Command("leaf").about("A leaf").args(kLeafArgs);
+constexpr const Command* kNestSubs[] = {&kLeaf};
+constexpr Command kNest = Command("nest")
+                              .about("A group of commands")
+                              .subcommands(kNestSubs)
+                              .subcommand_required()
+                              .arg_required_else_help();
+
+constexpr Command kPlain = Command("plain").about("No arguments");
+
+constexpr const Command* kRootSubs[] = {&kTool, &kRest, &kSecret, &kNest, &kPlain};
+constexpr Command kRoot = Command("app")
+                              .about("An application")
+                              .version("2.0")
+                              .subcommands(kRootSubs)
+                              .arg_required_else_help();
+
+class MatcherTest : public ::testing::Test {
+ protected:
+  // Matches `words` (element 0 is the program name); the result refers into
+  // the fixture's copy of the words.
+  Result<ArgMatches>& parse(std::vector<std::string> words) {
+    result_.reset();
+    words_ = std::move(words);
+    result_.emplace(match(kRoot, std::span<const std::string>(words_)));
+    return *result_;
+  }
+
+  // The match of the subcommand, which must have been accepted.
+  ArgMatches sub(std::vector<std::string> words) {
+    auto& result = parse(std::move(words));
+    EXPECT_TRUE(result.has_value()) << (result ? "" : result.error().debug_string());
+    if (!result) return ArgMatches(kPlain);
+    return *result->take_subcommand();
+  }
+
+  ParseError refused(std::vector<std::string> words) {
+    auto& result = parse(std::move(words));
+    EXPECT_FALSE(result.has_value());
+    if (result) return ParseError(ErrorKind::kDisplayHelp, "accepted");
+    return result.error();
+  }
+
+  std::vector<std::string> words_;
+  std::optional<Result<ArgMatches>> result_;
+};
+
+TEST_F(MatcherTest, OptionValueForms) {
+  struct Case {
+    std::vector<std::string> words;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"app", "tool", "x", "--message", "hi"}, "hi"},
+      {{"app", "tool", "x", "--message=hi"}, "hi"},
+      {{"app", "tool", "x", "--message=a=b"}, "a=b"},
+      {{"app", "tool", "x", "--message="}, ""},
+      {{"app", "tool", "x", "-m", "hi"}, "hi"},
+      {{"app", "tool", "x", "-mhi"}, "hi"},
+      {{"app", "tool", "x", "-m=hi"}, "hi"},
+      {{"app", "tool", "x", "-m-x"}, "-x"},
+      // The next word is the value, whatever it begins with.
+      {{"app", "tool", "x", "--message", "--verbose"}, "--verbose"},
+      {{"app", "tool", "x", "--message", "-"}, "-"},
+      {{"app", "tool", "--message", "hi", "x"}, "hi"},
+      {{"app", "tool", "-qmhi", "x"}, "hi"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.words.back());
+    ArgMatches m = sub(c.words);
+    EXPECT_EQ(m.take_one<std::string>("message"), c.message);
+    EXPECT_EQ(m.take_one<std::string>("name"), "x");
+  }
+}
+
+TEST_F(MatcherTest, PositionalsDefaultsAndFlags) {
+  ArgMatches m = sub({"app", "tool", "x"});
+  EXPECT_EQ(m.source("mode"), ValueSource::kDefault);
+  EXPECT_EQ(m.take_one<std::string>("mode"), "fast");
+  EXPECT_EQ(m.take_one<std::uint64_t>("count"), 3u);
+  EXPECT_EQ(m.source("verbose"), ValueSource::kDefault);
+  EXPECT_EQ(m.take_one<bool>("verbose"), false);
+  EXPECT_EQ(m.take_one<std::string>("message"), std::nullopt);
+  EXPECT_EQ(m.take_one<std::uint32_t>("limit"), std::nullopt);
+
+  m = sub({"app", "tool", "--verbose", "x", "--count", "+7", "slow", "-q"});
+  EXPECT_EQ(m.take_one<std::string>("name"), "x");
+  EXPECT_EQ(m.source("mode"), ValueSource::kCommandLine);
+  EXPECT_EQ(m.take_one<std::string>("mode"), "slow");
+  EXPECT_EQ(m.take_one<std::uint64_t>("count"), 7u);
+  EXPECT_EQ(m.take_one<bool>("verbose"), true);
+  EXPECT_EQ(m.take_one<bool>("quiet"), true);
+}
+
+TEST_F(MatcherTest, DoubleDashAndLoneDash) {
+  ArgMatches m = sub({"app", "tool", "--", "--verbose", "-m"});
+  EXPECT_EQ(m.take_one<std::string>("name"), "--verbose");
+  EXPECT_EQ(m.take_one<std::string>("mode"), "-m");
+  EXPECT_EQ(m.take_one<bool>("verbose"), false);
+
+  m = sub({"app", "tool", "-", "-"});
+  EXPECT_EQ(m.take_one<std::string>("name"), "-");
+  EXPECT_EQ(m.take_one<std::string>("mode"), "-");
+
+  m = sub({"app", "tool", "x", "--"});
+  EXPECT_EQ(m.take_one<std::string>("name"), "x");
+}
+
+TEST_F(MatcherTest, ListTakesTheRestOfTheLine) {
+  ArgMatches m = sub({"app", "rest", "h", "a", "--loud", "-x", "--", "help", "--help"});
+  EXPECT_EQ(m.take_one<bool>("loud"), false);
+  EXPECT_EQ(m.take_many("rest"),
+            (std::vector<std::string>{"a", "--loud", "-x", "--", "help", "--help"}));
+
+  m = sub({"app", "rest", "--loud", "h", "a"});
+  EXPECT_EQ(m.take_one<bool>("loud"), true);
+  EXPECT_EQ(m.take_many("rest"), std::vector<std::string>{"a"});
+
+  // Absent: no entry at all.
+  m = sub({"app", "rest", "h"});
+  EXPECT_EQ(m.take_many("rest"), std::nullopt);
+
+  // Before the list's first value, a word with a dash is read as an option.
+  EXPECT_EQ(refused({"app", "rest", "h", "--bogus", "a"}).kind(), ErrorKind::kUnknownArgument);
+  m = sub({"app", "rest", "h", "--", "--bogus", "a"});
+  EXPECT_EQ(m.take_many("rest"), (std::vector<std::string>{"--bogus", "a"}));
+}
+
+TEST_F(MatcherTest, TypedValues) {
+  struct Case {
+    std::vector<std::string> words;
+    std::optional<std::uint64_t> count;  // nothing: refused as an invalid value
+  };
+  const Case cases[] = {
+      {{"app", "tool", "x", "--count", "0"}, 0},
+      {{"app", "tool", "x", "--count", "007"}, 7},
+      {{"app", "tool", "x", "--count=+600"}, 600},
+      {{"app", "tool", "x", "--count", "18446744073709551615"}, 18446744073709551615u},
+      {{"app", "tool", "x", "--count", "18446744073709551616"}, std::nullopt},
+      {{"app", "tool", "x", "--count", "-1"}, std::nullopt},
+      {{"app", "tool", "x", "--count", "-0"}, std::nullopt},
+      {{"app", "tool", "x", "--count="}, std::nullopt},
+      {{"app", "tool", "x", "--count", "+"}, std::nullopt},
+      {{"app", "tool", "x", "--count", "++1"}, std::nullopt},
+      {{"app", "tool", "x", "--count", " 1"}, std::nullopt},
+      {{"app", "tool", "x", "--count", "1 "}, std::nullopt},
+      {{"app", "tool", "x", "--count", "0x10"}, std::nullopt},
+      {{"app", "tool", "x", "--count", "1e3"}, std::nullopt},
+      {{"app", "tool", "x", "--count", "abc"}, std::nullopt},
+      {{"app", "tool", "x", "--count", "\xd9\xa1"}, std::nullopt},  // ARABIC-INDIC DIGIT ONE
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.words.back());
+    auto& result = parse(c.words);
+    if (c.count) {
+      ASSERT_TRUE(result.has_value()) << result.error().debug_string();
+      EXPECT_EQ(result->take_subcommand()->take_one<std::uint64_t>("count"), c.count);
+    } else {
+      ASSERT_FALSE(result.has_value());
+      EXPECT_EQ(result.error().kind(), ErrorKind::kInvalidValue);
+      EXPECT_EQ(result.error().context().invalid_arg, "--count <COUNT>");
+    }
+  }
+
+  EXPECT_EQ(sub({"app", "tool", "x", "--limit", "4294967295"}).take_one<std::uint32_t>("limit"),
+            4294967295u);
+  EXPECT_EQ(refused({"app", "tool", "x", "--limit", "4294967296"}).kind(),
+            ErrorKind::kInvalidValue);
+  EXPECT_EQ(sub({"app", "tool", "x", "--enabled", "false"}).take_one<bool>("enabled"), false);
+  EXPECT_EQ(refused({"app", "tool", "x", "--enabled", "no"}).kind(), ErrorKind::kInvalidValue);
+}
+
+TEST_F(MatcherTest, TextMustBeUtf8ButPathsTakeAnyBytes) {
+  const ParseError error = refused({"app", "tool", "a\xff", "--file", "b"});
+  EXPECT_EQ(error.kind(), ErrorKind::kInvalidUtf8);
+  EXPECT_EQ(error.context().invalid_arg, "<NAME>");
+  EXPECT_EQ(error.context().invalid_value, "a\xEF\xBF\xBD");
+
+  EXPECT_EQ(refused({"app", "tool", "x", "--message", "\xc0\xaf"}).kind(), ErrorKind::kInvalidUtf8);
+  EXPECT_EQ(refused({"app", "rest", "h", "ok", "caf\xe9"}).kind(), ErrorKind::kInvalidUtf8);
+  EXPECT_EQ(refused({"app", "\xe2\x82"}).kind(), ErrorKind::kInvalidUtf8);
+
+  ArgMatches m = sub({"app", "tool", "x", "--file", "caf\xe9"});
+  EXPECT_EQ(m.take_one<std::filesystem::path>("file")->native(), "caf\xe9");
+}
+
+TEST_F(MatcherTest, Refusals) {
+  struct Case {
+    std::vector<std::string> words;
+    ErrorKind kind;
+    std::string named;  // the word or argument the error names
+  };
+  const Case cases[] = {
+      {{"app", "tool"}, ErrorKind::kMissingRequiredArgument, "<NAME>"},
+      {{"app", "tool", "x", "y", "z"}, ErrorKind::kUnknownArgument, "z"},
+      {{"app", "tool", "x", "--bogus"}, ErrorKind::kUnknownArgument, "--bogus"},
+      {{"app", "tool", "x", "-z"}, ErrorKind::kUnknownArgument, "-z"},
+      {{"app", "tool", "x", "-qz"}, ErrorKind::kUnknownArgument, "-z"},
+      {{"app", "tool", "x", "--=x"}, ErrorKind::kUnknownArgument, "--=x"},
+      {{"app", "tool", "x", "---x"}, ErrorKind::kUnknownArgument, "---x"},
+      {{"app", "tool", "x", "--message"}, ErrorKind::kNoValueGiven, "--message <MESSAGE>"},
+      {{"app", "tool", "x", "-m"}, ErrorKind::kNoValueGiven, "--message <MESSAGE>"},
+      {{"app", "tool", "x", "--verbose=yes"}, ErrorKind::kTooManyValues, "--verbose"},
+      {{"app", "tool", "x", "-q=1"}, ErrorKind::kTooManyValues, "--quiet"},
+      {{"app", "tool", "x", "--verbose", "--verbose"}, ErrorKind::kArgumentGivenTwice, "--verbose"},
+      {{"app", "tool", "x", "-q", "--quiet"}, ErrorKind::kArgumentGivenTwice, "--quiet"},
+      {{"app", "tool", "x", "--count", "1", "--count=2"},
+       ErrorKind::kArgumentGivenTwice,
+       "--count <COUNT>"},
+      {{"app", "tool", "x", "-m", "a", "--message", "b"},
+       ErrorKind::kArgumentGivenTwice,
+       "--message <MESSAGE>"},
+      {{"app", "tool", "x", "-ma", "-m=b"}, ErrorKind::kArgumentGivenTwice, "--message <MESSAGE>"},
+      {{"app", "bogus"}, ErrorKind::kInvalidSubcommand, "bogus"},
+      {{"app", ""}, ErrorKind::kInvalidSubcommand, ""},
+      {{"app", "Tool"}, ErrorKind::kInvalidSubcommand, "Tool"},
+      {{"app", "too"}, ErrorKind::kInvalidSubcommand, "too"},
+      {{"app", "--", "tool"}, ErrorKind::kUnknownArgument, "tool"},
+      {{"app", "nest", "--", "leaf"}, ErrorKind::kUnknownArgument, "leaf"},
+      {{"app", "tool", "x", "--version"}, ErrorKind::kUnknownArgument, "--version"},
+      {{"app", "tool", "x", "-V"}, ErrorKind::kUnknownArgument, "-V"},
+      {{"app", "--version=1"}, ErrorKind::kTooManyValues, "--version"},
+      {{"app", "plain", "extra"}, ErrorKind::kUnknownArgument, "extra"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.words));
+    const ParseError error = refused(c.words);
+    EXPECT_EQ(error.kind(), c.kind) << error.debug_string();
+    const auto& context = error.context();
+    EXPECT_TRUE(context.invalid_value == c.named || context.invalid_arg == c.named)
+        << error.debug_string();
+    EXPECT_NE(error.message().find(c.named), std::string::npos) << error.message();
+    EXPECT_FALSE(context.usage.empty());
+  }
+}
+
+TEST_F(MatcherTest, CommandsMatchByExactNameOrAlias) {
+  auto& result = parse({"app", "tl", "x"});
+  ASSERT_TRUE(result.has_value());
+  EXPECT_EQ(result->subcommand_name(), "tool");
+
+  ASSERT_TRUE(parse({"app", "secret"}).has_value());
+  EXPECT_EQ(result_->value().subcommand_name(), "secret");
+
+  auto& nested = parse({"app", "nest", "leaf", "7"});
+  ASSERT_TRUE(nested.has_value());
+  ArgMatches nest = *nested->take_subcommand();
+  EXPECT_EQ(nested->subcommand_name(), std::nullopt);  // taken out of the parent
+  ArgMatches leaf = *nest.take_subcommand();
+  EXPECT_EQ(leaf.name(), "leaf");
+  EXPECT_EQ(leaf.take_one<std::string>("id"), "7");
+}
+
+TEST_F(MatcherTest, HelpVersionAndMissingSubcommands) {
+  struct Case {
+    std::vector<std::string> words;
+    ErrorKind kind;
+    std::vector<std::string> path;
+  };
+  const Case cases[] = {
+      {{"app"}, ErrorKind::kDisplayHelpOnMissingArgumentOrSubcommand, {"app"}},
+      {{"app", "nest"}, ErrorKind::kDisplayHelpOnMissingArgumentOrSubcommand, {"app", "nest"}},
+      {{"app", "--"}, ErrorKind::kDisplayHelpOnMissingArgumentOrSubcommand, {"app"}},
+      {{"app", "nest", "--"},
+       ErrorKind::kDisplayHelpOnMissingArgumentOrSubcommand,
+       {"app", "nest"}},
+      {{"app", "-h"}, ErrorKind::kDisplayHelp, {"app"}},
+      {{"app", "--help", "--version"}, ErrorKind::kDisplayHelp, {"app"}},
+      {{"app", "-V", "--help"}, ErrorKind::kDisplayVersion, {"app"}},
+      {{"app", "tool", "--help"}, ErrorKind::kDisplayHelp, {"app", "tool"}},
+      {{"app", "tool", "x", "-qh"}, ErrorKind::kDisplayHelp, {"app", "tool"}},
+      {{"app", "tl", "-h"}, ErrorKind::kDisplayHelp, {"app", "tool"}},
+      {{"app", "nest", "leaf", "-h"}, ErrorKind::kDisplayHelp, {"app", "nest", "leaf"}},
+      {{"app", "help"}, ErrorKind::kDisplayHelp, {"app"}},
+      {{"app", "help", "nest"}, ErrorKind::kDisplayHelp, {"app", "nest"}},
+      {{"app", "help", "nest", "leaf"}, ErrorKind::kDisplayHelp, {"app", "nest", "leaf"}},
+      {{"app", "nest", "help", "leaf"}, ErrorKind::kDisplayHelp, {"app", "nest", "leaf"}},
+      {{"app", "help", "tl"}, ErrorKind::kDisplayHelp, {"app", "tool"}},
+      {{"app", "help", "--help"}, ErrorKind::kDisplayHelp, {"app", "help"}},
+      {{"app", "help", "bogus"}, ErrorKind::kInvalidSubcommand, {"app"}},
+      {{"app", "help", "tool", "extra"}, ErrorKind::kUnknownArgument, {"app", "help"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.words));
+    const ParseError error = refused(c.words);
+    EXPECT_EQ(error.kind(), c.kind) << error.debug_string();
+    EXPECT_EQ(error.context().command_path, c.path) << error.debug_string();
+  }
+  EXPECT_EQ(refused({"app", "-V"}).message(), "app 2.0");
+  EXPECT_EQ(refused({"app", "nest", "leaf"}).kind(), ErrorKind::kMissingRequiredArgument);
+  const ParseError missing = refused({"app", "nest", "-h", "x"});
+  EXPECT_EQ(missing.kind(), ErrorKind::kDisplayHelp);
+  EXPECT_NE(missing.message().find("Usage: app nest <COMMAND>"), std::string::npos);
+}
+
+TEST_F(MatcherTest, MissingSubcommandWhenWordsButNoCommand) {
+  static constexpr Arg kFlagArgs[] = {Arg::flag("dry_run")};
+  static constexpr const Command* kSubs[] = {&kLeaf};
+  static constexpr Command kGroup =
+      Command("group").subcommands(kSubs).subcommand_required().args(kFlagArgs);
+  const std::string words[] = {"group", "--dry-run"};
+  auto result = match(kGroup, std::span<const std::string>(words));
+  ASSERT_FALSE(result.has_value());
+  EXPECT_EQ(result.error().kind(), ErrorKind::kMissingSubcommand);
+  EXPECT_EQ(result.error().context().valid_values, (std::vector<std::string>{"leaf", "help"}));
+}
+
+TEST_F(MatcherTest, SuggestionsComeFromListedNames) {
+  const ParseError command = refused({"app", "tol"});
+  EXPECT_EQ(command.context().suggestion, "tool");
+  EXPECT_EQ(command.context().tip, "a similar subcommand exists: 'tool'");
+  EXPECT_EQ(refused({"app", "secre"}).context().suggestion, "");  // hidden: never offered
+
+  const ParseError option = refused({"app", "tool", "x", "--verbos"});
+  EXPECT_EQ(option.context().suggestion, "--verbose");
+  EXPECT_EQ(option.context().tip, "a similar argument exists: '--verbose'");
+
+  const ParseError value = refused({"app", "tool", "-1"});
+  EXPECT_EQ(value.context().tip, "to pass '-1' as a value, use '-- -1'");
+}
+
+TEST_F(MatcherTest, DebugStringNamesKindContextAndMessage) {
+  const ParseError error = refused({"app", "tool", "x", "--count", "abc"});
+  EXPECT_EQ(error.debug_string(),
+            "ParseError { kind: InvalidValue, context: { invalid_arg: \"--count <COUNT>\", "
+            "invalid_value: \"abc\", usage: \"app tool [OPTIONS] <NAME> [MODE]\", command_path: "
+            "[\"app\", \"tool\"] }, message: \"invalid value 'abc' for '--count <COUNT>': "
+            "expected an unsigned 64-bit integer (0 to 18446744073709551615)\" }");
+}
+
+TEST_F(MatcherTest, ArgvKindsAgree) {
+  const char* const c_words[] = {"app", "tool", "x", "--count", "9"};
+  const std::string_view view_words[] = {"app", "tool", "x", "--count", "9"};
+  for (const ArgvView argv : {ArgvView(5, c_words), ArgvView(std::span<const std::string_view>(view_words))}) {
+    auto result = match(kRoot, argv);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->take_subcommand()->take_one<std::uint64_t>("count"), 9u);
+  }
+}
+
+}  // namespace
+}  // namespace argparse

@@ -1,0 +1,92 @@
+// Reading typed values, UTF-8 validity and suggestions.
+
+#include "argparse/value.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "argparse/suggest.h"
+
+namespace argparse {
+namespace {
+
+TEST(ParseUnsigned, DigitsWithAnOptionalPlus) {
+  constexpr auto kMax64 = std::numeric_limits<std::uint64_t>::max();
+  constexpr auto kMax32 = std::numeric_limits<std::uint32_t>::max();
+  EXPECT_EQ(parse_unsigned("0", kMax64), 0u);
+  EXPECT_EQ(parse_unsigned("+600", kMax64), 600u);
+  EXPECT_EQ(parse_unsigned("00042", kMax64), 42u);
+  EXPECT_EQ(parse_unsigned("18446744073709551615", kMax64), kMax64);
+  EXPECT_EQ(parse_unsigned("4294967295", kMax32), kMax32);
+  for (const char* bad : {"", "+", "++1", "-0", "-1", " 1", "1 ", "0x10", "1e3", "1.0", "1_000",
+                          "18446744073709551616", "99999999999999999999", "\xd9\xa1"}) {
+    EXPECT_EQ(parse_unsigned(bad, kMax64), std::nullopt) << bad;
+  }
+  EXPECT_EQ(parse_unsigned("4294967296", kMax32), std::nullopt);
+}
+
+TEST(Utf8, WellFormedOnly) {
+  for (const char* good : {"", "abc", "n\xc3\xa9", "\xe6\x97\xa5", "\xf0\x9f\x98\x80",
+                           "\xf4\x8f\xbf\xbf", "\xef\xbb\xbf"}) {
+    EXPECT_TRUE(is_valid_utf8(good)) << good;
+  }
+  for (const char* bad : {"\x80", "\xc0\xaf", "\xc3\x28", "\xe2\x82", "\xed\xa0\x80",
+                          "\xf4\x90\x80\x80", "\xf8\x88\x80\x80\x80", "caf\xe9", "\xfe\xff"}) {
+    EXPECT_FALSE(is_valid_utf8(bad)) << bad;
+  }
+  EXPECT_EQ(to_utf8_lossy("a\xffz\xe2\x82"), "a\xEF\xBF\xBDz\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
+// is_valid_utf8 steps over ASCII eight bytes at a time: a sequence that is
+// not ASCII must be judged the same wherever it falls relative to those
+// steps, and at either end of the text.
+TEST(Utf8, SameVerdictAtEveryOffsetAroundTheAsciiSteps) {
+  struct Sequence {
+    std::string_view bytes;
+    bool valid;
+  };
+  const Sequence sequences[] = {
+      {"\xC3\xA9", true},          // U+00E9
+      {"\xE2\x80\x94", true},      // U+2014
+      {"\xF0\x9F\x98\x80", true},  // U+1F600
+      {"\xFF", false},             // never in UTF-8
+      {"\xC3", false},             // lead byte without its continuation
+      {"\x80", false},             // continuation without a lead byte
+      {"\xED\xA0\x80", false},     // surrogate
+      {"\xC0\xAF", false},         // overlong
+  };
+  for (const Sequence& sequence : sequences) {
+    for (std::size_t before = 0; before <= 17; ++before) {
+      for (std::size_t after = 0; after <= 9; ++after) {
+        const std::string text =
+            std::string(before, 'a') + std::string(sequence.bytes) + std::string(after, 'b');
+        EXPECT_EQ(is_valid_utf8(text), sequence.valid)
+            << before << " ASCII bytes, the sequence, " << after << " ASCII bytes";
+      }
+    }
+  }
+  for (std::size_t length = 0; length <= 17; ++length) {
+    EXPECT_TRUE(is_valid_utf8(std::string(length, 'x'))) << length << " ASCII bytes";
+  }
+}
+
+TEST(Suggest, ClosestListedName) {
+  const std::vector<std::string> commands = {"setup", "poll", "send", "ring", "stop", "live"};
+  EXPECT_EQ(suggest("sned", commands), "send");
+  EXPECT_EQ(suggest("pol", commands), "poll");
+  EXPECT_EQ(suggest("lvie", commands), "live");
+  EXPECT_EQ(suggest("xyzzy", commands), std::nullopt);
+  EXPECT_EQ(suggest("send" + std::string(300, 'x'), commands), std::nullopt);
+  const std::vector<std::string> options = {"--timeout", "--session-id", "--pulse-interval"};
+  EXPECT_EQ(suggest("--sesion-id", options), "--session-id");
+  EXPECT_DOUBLE_EQ(similarity("same", "same"), 1.0);
+  EXPECT_DOUBLE_EQ(similarity("abc", "xyz"), 0.0);
+}
+
+}  // namespace
+}  // namespace argparse

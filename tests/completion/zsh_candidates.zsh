@@ -1,0 +1,74 @@
+#!/usr/bin/env zsh
+# Prints the candidates that an interactive zsh offers for each LINE, with the
+# completion function from FUNCTION_DIR loaded through compinit:
+#
+#   zsh_candidates.zsh FUNCTION_DIR LINE...
+#
+# The lines are typed into one `zsh -f -i` on a pseudo-terminal, each
+# followed by a Tab and then erased. compadd is wrapped to print every
+# candidate that survives the matching against the word at the cursor;
+# nothing is ever run.
+
+emulate -L zsh
+zmodload zsh/zpty || exit 1
+local dir=$1
+shift
+
+# No EXIT trap removes this file: the shell that zpty forks would run it too.
+local setup=${TMPDIR:-/tmp}/zsh_candidates.$$.zsh
+cat >$setup <<SETUP
+PS1='' PROMPT='' RPROMPT=''
+fpath=(${(q)dir} \$fpath)
+autoload -Uz compinit && compinit -u -D
+bindkey '^I' complete-word
+zstyle ':completion:*' insert-tab false
+compadd() {
+  # Calls that only ask which words would match pass through.
+  if [[ \${@[1,(i)(-|--)]} == *-(O|A|D)\\ * ]]; then
+    builtin compadd "\$@"
+    return
+  fi
+  local -a hits
+  builtin compadd -A hits "\$@"
+  (( \$#hits )) && print -r -l -- "<hit>"\${^hits}
+  builtin compadd "\$@"
+}
+# Each completion empties these hooks' arrays, so each hook puts itself
+# back. Nothing is inserted or listed: the line stays as typed.
+print-begin() { print -r -- '<begin>'; compprefuncs=(print-begin) }
+print-end() {
+  print -r -- '<end>'
+  compstate[insert]='' compstate[list]=''
+  comppostfuncs=(print-end)
+}
+compprefuncs=(print-begin)
+comppostfuncs=(print-end)
+print -r -- '<ready>'
+SETUP
+
+local line out chunk
+zpty z zsh -f -i || { rm -f $setup; exit 1 }
+zpty -w z "source ${(q)setup}"
+if ! zpty -r z chunk '*<ready>*'; then
+  print -u2 "zsh did not start"
+  zpty -d z
+  rm -f $setup
+  exit 1
+fi
+for line in "$@"; do
+  out=
+  zpty -w -n z "$line"$'\t'
+  if ! zpty -r z out '*<end>*'; then
+    print -u2 "no completion for: $line"
+    zpty -d z
+    rm -f $setup
+    exit 1
+  fi
+  # Erase the line for the next one.
+  zpty -w -n z $'\C-e\C-u'
+  local -a hits=(${(f)${out//$'\r'/}})
+  hits=(${${(M)hits:#<hit>*}#<hit>})
+  print -r -- "[$line] -> ${(j: :)${(@o)hits}}"
+done
+zpty -d z
+rm -f $setup

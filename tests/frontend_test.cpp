@@ -1,0 +1,371 @@
+// The built `vesk` program, run as a person runs it: its standard output,
+// standard error and exit status for accepted command lines, help, the
+// version and refusals; on a terminal and off it; with a closed or failing
+// standard output; and over a sample of the conformance vectors.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "argparse/listing.h"
+#include "cli/root.h"
+#include "conformance_vectors.h"
+#include "run_program.h"
+
+namespace {
+
+using vesk::testing::RunOptions;
+using vesk::testing::RunResult;
+using vesk::testing::Sink;
+
+RunResult vesk_run(const std::vector<std::string>& args, const RunOptions& options = {}) {
+  return vesk::testing::run_program(VESK_BINARY, args, options);
+}
+
+std::string joined(const std::vector<std::string>& args) {
+  std::string out = "vesk";
+  for (const std::string& a : args) out += " " + a;
+  return out;
+}
+
+std::vector<std::string> lines_of(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    lines.emplace_back(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+// `text` without its ANSI escape sequences.
+std::string unstyled(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\x1b' && i + 1 < text.size() && text[i + 1] == '[') {
+      i += 2;
+      while (i < text.size() && !(text[i] >= '@' && text[i] <= '~')) ++i;
+      continue;
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+// Display columns of a line: one per code point.
+std::size_t columns(std::string_view line) {
+  std::size_t n = 0;
+  for (const char c : line) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
+// Every listed command, as the words that name it after `vesk`.
+void collect_paths(const argparse::Command& cmd, std::vector<std::string>& path,
+                   std::vector<std::vector<std::string>>& out) {
+  out.push_back(path);
+  for (const argparse::Command* sub : argparse::listed_subcommands(cmd)) {
+    if (argparse::is_help_subcommand(*sub)) continue;
+    path.emplace_back(sub->name());
+    collect_paths(*sub, path, out);
+    path.pop_back();
+  }
+}
+
+std::vector<std::vector<std::string>> listed_command_paths() {
+  std::vector<std::vector<std::string>> out;
+  std::vector<std::string> path;
+  collect_paths(vesk::cli::build_root_command(), path, out);
+  return out;
+}
+
+struct Outcome {
+  std::vector<std::string> args;
+  int status;
+  std::string out;
+  std::string err;
+};
+
+TEST(Frontend, OutcomesOnStandardOutputAndError) {
+  const Outcome cases[] = {
+      {{"poll", "myid", "--timeout", "600"},
+       0,
+       "Poll { id: \"myid\", mode: \"listen\", setup: false, live: false, psyche: false, "
+       "timeout: 600, session_id: None, pulse_interval: None, once: false }\n",
+       ""},
+      {{"deliver", "t"},
+       0,
+       "Send { target: \"t\", from: None, reply_to: None, deferred: false }\n",
+       ""},
+      {{"live", "amend-signoff", "pelmin", "extra", "--all"},
+       0,
+       "Live { command: AmendSignoff { self_id: \"pelmin\", message: [\"extra\", \"--all\"] } }\n",
+       ""},
+      {{"--version"}, 0, "vesk 1.10.7\n", ""},
+      {{"-V"}, 0, "vesk 1.10.7\n", ""},
+      {{"sned"},
+       2,
+       "",
+       "error: unrecognized subcommand 'sned'\n\n"
+       "  tip: a similar subcommand exists: 'send'\n\n"
+       "Usage: vesk <COMMAND>\n\n"
+       "For more information, try 'vesk --help'.\n"},
+      // A suggestion is only a tip: the prefix is not taken for `send`.
+      {{"sen", "x"},
+       2,
+       "",
+       "error: unrecognized subcommand 'sen'\n\n"
+       "  tip: a similar subcommand exists: 'send'\n\n"
+       "Usage: vesk <COMMAND>\n\n"
+       "For more information, try 'vesk --help'.\n"},
+      {{"poll", "x", "--sesion-id", "y"},
+       2,
+       "",
+       "error: unexpected argument '--sesion-id' found\n\n"
+       "  tip: a similar argument exists: '--session-id'\n\n"
+       "Usage: vesk poll [OPTIONS] <ID> [MODE]\n\n"
+       "For more information, try 'vesk poll --help'.\n"},
+      {{"live", "start", "waffle", "--period", "abc"},
+       2,
+       "",
+       "error: invalid value 'abc' for '--period <PERIOD>': expected an unsigned 64-bit integer "
+       "(0 to 18446744073709551615)\n\n"
+       "Usage: vesk live start [OPTIONS] <ID>\n\n"
+       "For more information, try 'vesk live start --help'.\n"},
+      {{"live", "fork", "a"},
+       2,
+       "",
+       "error: the following required argument was not provided: <NEW_ID>\n\n"
+       "Usage: vesk live fork [OPTIONS] <SRC> <NEW_ID>\n\n"
+       "For more information, try 'vesk live fork --help'.\n"},
+      {{"setup", "x", "--version"},
+       2,
+       "",
+       "error: unexpected argument '--version' found\n\n"
+       "  tip: to pass '--version' as a value, use '-- --version'\n\n"
+       "Usage: vesk setup <ID> [MODE]\n\n"
+       "For more information, try 'vesk setup --help'.\n"},
+      {{"stop", "--all", "--all"},
+       2,
+       "",
+       "error: the argument '--all' cannot be used more than once\n\n"
+       "Usage: vesk stop [OPTIONS] [ID]\n\n"
+       "For more information, try 'vesk stop --help'.\n"},
+  };
+  for (const Outcome& c : cases) {
+    const RunResult r = vesk_run(c.args);
+    EXPECT_EQ(r.exit_status, c.status) << joined(c.args);
+    EXPECT_EQ(r.out, c.out) << joined(c.args);
+    EXPECT_EQ(r.err, c.err) << joined(c.args);
+  }
+}
+
+TEST(Frontend, HelpRequestsGoToStandardOutput) {
+  const RunResult help = vesk_run({"--help"});
+  EXPECT_EQ(help.exit_status, 0);
+  EXPECT_EQ(help.err, "");
+  EXPECT_TRUE(help.out.starts_with(
+      "Carrier vesk messaging for Claude Code\n\nUsage: vesk <COMMAND>\n\nCommands:\n"))
+      << help.out;
+  for (const std::vector<std::string>& same : {std::vector<std::string>{"-h"}, {"help"}}) {
+    const RunResult r = vesk_run(same);
+    EXPECT_EQ(r.exit_status, 0) << joined(same);
+    EXPECT_EQ(r.out, help.out) << joined(same);
+  }
+  const RunResult start = vesk_run({"live", "start", "--help"});
+  EXPECT_EQ(start.exit_status, 0);
+  EXPECT_TRUE(
+      start.out.starts_with("Start a live agent\n\nUsage: vesk live start [OPTIONS] <ID>\n"))
+      << start.out;
+  EXPECT_EQ(vesk_run({"help", "live", "start"}).out, start.out);
+  EXPECT_EQ(vesk_run({"live", "help", "start"}).out, start.out);
+}
+
+TEST(Frontend, MissingSubcommandShowsHelpOnStandardErrorAsARefusal) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{}, std::vector<std::string>{"live"}}) {
+    std::vector<std::string> help_args = args;
+    help_args.emplace_back("--help");
+    const RunResult r = vesk_run(args);
+    EXPECT_EQ(r.exit_status, 2) << joined(args);
+    EXPECT_EQ(r.out, "") << joined(args);
+    EXPECT_EQ(r.err, vesk_run(help_args).out) << joined(args);
+  }
+}
+
+TEST(Frontend, HelpListsVisibleCommandsAndOptionsOnly) {
+  const std::string root = vesk_run({"--help"}).out;
+  const std::string commands = root.substr(root.find("Commands:\n"));
+  std::vector<std::string> names;
+  for (const std::string& line : lines_of(commands.substr(0, commands.find("\n\n")))) {
+    if (line.starts_with("  ") && line[2] != ' ')
+      names.push_back(line.substr(2, line.find(' ', 2) - 2));
+  }
+  const std::vector<std::string> expected = {
+      "setup",     "poll",      "send",           "ring",
+      "list",      "whoami",    "stop",           "cleanup-session",
+      "gsd-setup", "reboot",    "session-resume", "plugin-session-start",
+      "live",      "new-alarm", "list-working",   "doctor",
+      "help"};
+  EXPECT_EQ(names, expected);
+  EXPECT_NE(root.find("  -h, --help "), std::string::npos);
+  EXPECT_NE(root.find("  -V, --version "), std::string::npos);
+
+  const std::string poll = vesk_run({"poll", "--help"}).out;
+  EXPECT_NE(poll.find("\nUsage: vesk poll [OPTIONS] <ID> [MODE]\n\nArguments:\n  <ID>\n"),
+            std::string::npos)
+      << poll;
+  EXPECT_NE(poll.find("  [MODE]                      [default: listen]\n"), std::string::npos);
+  EXPECT_NE(poll.find("(default: 500)\n                              [default: 500]\n"),
+            std::string::npos);
+  EXPECT_NE(poll.find("      --session-id <SESSION_ID>\n"), std::string::npos);
+  EXPECT_LT(poll.find("Arguments:"), poll.find("Options:"));
+  EXPECT_NE(poll.find("  -h, --help "), std::string::npos);
+  EXPECT_EQ(poll.find("--version"), std::string::npos);
+}
+
+TEST(Frontend, EveryHelpFitsItsWidth) {
+  for (std::vector<std::string> path : listed_command_paths()) {
+    path.emplace_back("--help");
+    const RunResult plain = vesk_run(path);
+    ASSERT_EQ(plain.exit_status, 0) << joined(path);
+    for (const std::string& line : lines_of(plain.out)) {
+      EXPECT_LE(columns(line), 80u) << joined(path) << ": " << line;
+    }
+    const RunResult narrow =
+        vesk_run(path, {.out = Sink::kTerminal, .columns = 50, .unset_env = {"NO_COLOR"}});
+    ASSERT_EQ(narrow.exit_status, 0) << joined(path);
+    for (const std::string& line : lines_of(unstyled(narrow.out))) {
+      EXPECT_LE(columns(line), 50u) << joined(path) << ": " << line;
+    }
+  }
+}
+
+TEST(Frontend, StylesOnlyATerminalWithoutNoColor) {
+  const RunOptions terminal{
+      .out = Sink::kTerminal, .err = Sink::kTerminal, .columns = 72, .unset_env = {"NO_COLOR"}};
+  const RunResult styled = vesk_run({"poll", "--help"}, terminal);
+  EXPECT_NE(styled.out.find("\x1b[1m"), std::string::npos) << styled.out;
+
+  RunOptions no_color = terminal;
+  no_color.set_env = {"NO_COLOR=1"};
+  const RunResult plain = vesk_run({"poll", "--help"}, no_color);
+  EXPECT_EQ(plain.out.find('\x1b'), std::string::npos) << plain.out;
+  // Styling changes no letter and no line break.
+  EXPECT_EQ(unstyled(styled.out), plain.out);
+
+  RunOptions empty_no_color = terminal;
+  empty_no_color.set_env = {"NO_COLOR="};
+  EXPECT_EQ(vesk_run({"poll", "--help"}, empty_no_color).out, styled.out);
+
+  const RunResult error = vesk_run({"sned"}, terminal);
+  EXPECT_EQ(error.exit_status, 2);
+  EXPECT_TRUE(error.err.starts_with("\x1b[1m\x1b[31merror:\x1b[0m unrecognized subcommand 'sned'"))
+      << error.err;
+  // A pipe gets plain text even when standard error is a terminal.
+  const RunResult piped = vesk_run({"poll", "--help"}, {.err = Sink::kTerminal});
+  EXPECT_EQ(piped.out.find('\x1b'), std::string::npos);
+}
+
+TEST(Frontend, AlwaysCallsItselfVesk) {
+  const RunResult r = vesk_run({"poll"}, {.argv0 = "/opt/tools/other-name"});
+  EXPECT_EQ(r.exit_status, 2);
+  EXPECT_EQ(r.err,
+            "error: the following required argument was not provided: <ID>\n\n"
+            "Usage: vesk poll [OPTIONS] <ID> [MODE]\n\n"
+            "For more information, try 'vesk poll --help'.\n");
+}
+
+TEST(Frontend, ClosedOrFailingStandardOutput) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, std::vector<std::string>{"poll", "x"},
+        std::vector<std::string>{"--version"}}) {
+    const RunResult closed = vesk_run(args, {.out = Sink::kClosedPipe});
+    EXPECT_EQ(closed.signal, 0) << joined(args);
+    EXPECT_EQ(closed.exit_status, 141) << joined(args);
+    EXPECT_EQ(closed.err, "") << joined(args);
+
+    const RunResult full = vesk_run(args, {.out = Sink::kFull});
+    EXPECT_EQ(full.exit_status, 1) << joined(args);
+    EXPECT_EQ(full.err, "vesk: cannot write to standard output: No space left on device\n")
+        << joined(args);
+  }
+  // Refusals do not use standard output, so a closed one changes nothing.
+  const RunResult refused = vesk_run({"sned"}, {.out = Sink::kClosedPipe});
+  EXPECT_EQ(refused.exit_status, 2);
+  EXPECT_NE(refused.err.find("'sned'"), std::string::npos);
+}
+
+TEST(Frontend, SuggestsOnlyListedNames) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string tip;  // empty: no tip at all
+  };
+  const Case cases[] = {
+      {{"lsit"}, "a similar subcommand exists: 'list'"},
+      {{"live", "strat", "x"}, "a similar subcommand exists: 'start'"},
+      {{"poll", "x", "--hlp"}, "a similar argument exists: '--help'"},
+      {{"live", "signoff", "x", "--mesage", "m"}, "a similar argument exists: '--message'"},
+      // Hidden commands and aliases are never offered.
+      {{"hook-chek"}, ""},
+      {{"delivr", "t"}, ""},
+      {{"_psyche-wraper"}, ""},
+      // `help` names no command after `help`, and is no tip for itself.
+      {{"help", "help"}, ""},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = vesk_run(c.args);
+    EXPECT_EQ(r.exit_status, 2) << joined(c.args);
+    if (c.tip.empty()) {
+      EXPECT_EQ(r.err.find("tip:"), std::string::npos) << joined(c.args) << "\n" << r.err;
+    } else {
+      EXPECT_NE(r.err.find("  tip: " + c.tip + "\n"), std::string::npos) << joined(c.args) << "\n"
+                                                                         << r.err;
+    }
+  }
+}
+
+// A sample of the conformance vectors through the binary: the outcome that
+// expected.txt gives shows as the exit status and the streams.
+TEST(Frontend, ConformanceSample) {
+  const auto cases = vesk::testing::load_conformance(VESK_CONFORMANCE_DIR);
+  const std::string help_start = "Carrier vesk messaging";
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < cases.size(); i += 7) {
+    const auto& c = cases[i];
+    if (c.outcome == "open") continue;
+    bool has_nul = false;
+    for (const std::string& a : c.args) has_nul = has_nul || a.find('\0') != std::string::npos;
+    if (has_nul) continue;
+    ++run;
+    const std::vector<std::string> args(c.args.begin() + 1, c.args.end());
+    const RunResult r = vesk_run(args);
+    const std::string where = "line " + std::to_string(c.line) + ": " + c.vector_text;
+    if (c.outcome == "accepted") {
+      EXPECT_EQ(r.exit_status, 0) << where << "\n" << r.err;
+      if (c.has_rendering) {
+        EXPECT_EQ(r.out, c.rendering + "\n") << where;
+      }
+      EXPECT_EQ(r.err, "") << where;
+    } else if (c.outcome == "help" || c.outcome == "version") {
+      EXPECT_EQ(r.exit_status, 0) << where << "\n" << r.err;
+      if (c.outcome == "version") {
+        EXPECT_EQ(r.out, "vesk 1.10.7\n") << where;
+      }
+      if (c.outcome == "help") {
+        EXPECT_NE(r.out.find("Usage: vesk"), std::string::npos) << where;
+      }
+      EXPECT_EQ(r.err, "") << where;
+    } else {
+      EXPECT_EQ(r.exit_status, 2) << where << "\n" << r.out;
+      EXPECT_EQ(r.out, "") << where;
+      EXPECT_NE(r.err.find("Usage: vesk"), std::string::npos) << where << "\n" << r.err;
+    }
+  }
+  EXPECT_GT(run, 400u);
+}
+
+}  // namespace
