@@ -25,6 +25,7 @@
 #include <string_view>
 
 #include "argparse/arg.h"
+#include "argparse/name.h"
 
 namespace argparse {
 
@@ -138,23 +139,23 @@ class Command {
   // The argument declared with `id`, or null.
   [[nodiscard]] constexpr const Arg* find_arg(std::string_view id) const {
     for (const Arg& a : args_) {
-      if (a.id() == id) return &a;
+      if (same_name(a.id(), id)) return &a;
     }
     return nullptr;
   }
   // The index of the argument declared with `id` in `args()`, or `npos`.
   [[nodiscard]] constexpr std::size_t index_of(std::string_view id) const {
     for (std::size_t i = 0; i < args_.size(); ++i) {
-      if (args_[i].id() == id) return i;
+      if (same_name(args_[i].id(), id)) return i;
     }
     return npos;
   }
   // The subcommand whose name or alias is `word`, or null.
   [[nodiscard]] constexpr const Command* find_subcommand(std::string_view word) const {
     for (const Command* sub : subcommands_) {
-      if (sub->name_ == word) return sub;
+      if (same_name(sub->name_, word)) return sub;
       for (std::string_view alias : sub->aliases()) {
-        if (alias == word) return sub;
+        if (same_name(alias, word)) return sub;
       }
     }
     return nullptr;

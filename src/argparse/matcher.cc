@@ -89,7 +89,10 @@ std::vector<std::string> visible_long_options(const Command& cmd) {
 class Matcher {
  public:
   Matcher(ArgvView argv, std::pmr::memory_resource* resource)
-      : argv_(argv), resource_(resource), path_(resource) {}
+      : argv_(argv), resource_(resource), path_(resource) {
+    // Room for a root, a group and a command: one allocation, not three.
+    path_.reserve(4);
+  }
 
   Result<ArgMatches> run(const Command& root) {
     path_.push_back(&root);
@@ -152,11 +155,11 @@ Matcher::MaybeError Matcher::match_level(ArgMatches& out, std::size_t pos) {
       if (has_subcommands && !filled_positional) {
         if (const Command* sub = cmd.find_subcommand(word)) {
           if (auto err = finish(out, /*has_subcommand=*/true)) return err;
-          ArgMatches child(*sub, resource_);
+          // Matched in place: the child is never moved into its parent.
+          ArgMatches& child = out.emplace_subcommand(*sub);
           path_.push_back(sub);
           if (auto err = match_level(child, i + 1)) return err;
           path_.pop_back();
-          out.set_subcommand(std::move(child));
           return std::nullopt;
         }
         if (word == builtins::kHelpSubcommand.name()) return help_subcommand(i + 1);
@@ -181,7 +184,11 @@ Matcher::MaybeError Matcher::match_level(ArgMatches& out, std::size_t pos) {
 Matcher::MaybeError Matcher::match_list(ArgMatches& out, std::size_t index, std::size_t first) {
   const Arg& arg = out.command().args()[index];
   for (std::size_t i = first; i < argv_.size(); ++i) {
-    if (auto err = check(arg, argv_[i], nullptr)) return err;
+    const std::string_view word = argv_[i];
+    // Per word of a long line, a text needs only its UTF-8 check; `check`
+    // is for other types and for making the error.
+    if (arg.type() == ValueType::kText && is_valid_utf8(word)) continue;
+    if (auto err = check(arg, word, nullptr)) return err;
   }
   Entry& e = out.entries_[index];
   e = Entry{};

@@ -24,12 +24,12 @@ ArgMatches::Entry& ArgMatches::entry_for(std::string_view id) {
 }
 
 ArgMatches::Entry& ArgMatches::entry_for(std::string_view id, ValueType expected) {
-  Entry& e = entry_for(id);
-  const Arg& arg = command_->args()[static_cast<std::size_t>(&e - entries_.data())];
-  if (arg.type() != expected) {
+  const std::size_t i = command_->index_of(id);
+  if (i == Command::npos) program_defect("the command does not declare the argument", id);
+  if (command_->args()[i].type() != expected) {
     program_defect("value asked for in a type other than the declared one for the argument", id);
   }
-  return e;
+  return entries_[i];
 }
 
 void ArgMatches::insert(std::string_view id, std::string_view word, ValueSource source) {
@@ -72,6 +72,12 @@ void ArgMatches::insert_list(std::string_view id, ArgvView words, ValueSource so
 void ArgMatches::set_subcommand(ArgMatches sub) {
   sub_.clear();
   sub_.push_back(std::move(sub));
+}
+
+ArgMatches& ArgMatches::emplace_subcommand(const Command& command) {
+  sub_.clear();
+  sub_.reserve(1);
+  return sub_.emplace_back(command, sub_.get_allocator().resource());
 }
 
 ValueSource ArgMatches::source(std::string_view id) const {

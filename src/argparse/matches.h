@@ -54,6 +54,9 @@ class ArgMatches {
   void insert_list(std::string_view id, ArgvView words,
                    ValueSource source = ValueSource::kCommandLine);
   void set_subcommand(ArgMatches sub);
+  // Makes the matched subcommand an empty match result of `command`, built
+  // in place with this result's memory resource, and returns it.
+  ArgMatches& emplace_subcommand(const Command& command);
 
   // --- Queries.
 

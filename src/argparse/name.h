@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace argparse {
 
@@ -67,6 +68,18 @@ class Name {
   std::string_view text_;
   Rule rule_ = Rule::kVerbatim;
 };
+
+// Equality of two names, deciding on length, the same storage and the first
+// letter before it compares the text: most names among a command's
+// subcommands or arguments differ in length or first letter, and an id that
+// a program asks for is usually the very literal it was declared with (the
+// linker merges equal string literals).
+constexpr bool same_name(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  // Addresses of distinct literals do not compare in constant evaluation.
+  if (!std::is_constant_evaluated() && a.data() == b.data()) return true;
+  return a.empty() || (a.front() == b.front() && a == b);
+}
 
 }  // namespace argparse
 

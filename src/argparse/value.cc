@@ -1,6 +1,8 @@
 #include "argparse/value.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace argparse {
 
@@ -74,6 +76,15 @@ std::size_t utf8_sequence_length(std::string_view s) {
 
 bool is_valid_utf8(std::string_view bytes) {
   std::size_t i = 0;
+  // A leading run of ASCII, the common case, eight bytes at a time: none of
+  // them has its top bit. The rest, from the first chunk that is not all
+  // ASCII, byte by byte.
+  while (bytes.size() - i >= 8) {
+    std::uint64_t chunk = 0;
+    std::memcpy(&chunk, bytes.data() + i, sizeof chunk);
+    if ((chunk & 0x8080808080808080U) != 0) break;
+    i += 8;
+  }
   while (i < bytes.size()) {
     if (static_cast<unsigned char>(bytes[i]) < 0x80) {
       ++i;

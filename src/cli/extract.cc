@@ -26,94 +26,110 @@ ParseError missing(std::string_view id) {
                     "the following required argument was not provided: " + std::string(id));
 }
 
-// One rule per field type.
-template <class T>
-MaybeError take_required(ArgMatches& m, std::string_view id, T& out) {
-  auto value = m.take_one<T>(id);
-  if (!value) return missing(id);
-  out = std::move(*value);
-  return std::nullopt;
-}
-
-MaybeError take(ArgMatches& m, std::string_view id, std::string& out) {
-  return take_required(m, id, out);
-}
-MaybeError take(ArgMatches& m, std::string_view id, bool& out) { return take_required(m, id, out); }
-MaybeError take(ArgMatches& m, std::string_view id, std::uint64_t& out) {
-  return take_required(m, id, out);
-}
-MaybeError take(ArgMatches& m, std::string_view id, std::uint32_t& out) {
-  return take_required(m, id, out);
+// One rule per field type; each writes the field in place. A rule returns
+// false, with the error in `err`, when the field cannot be filled; the
+// success path never touches `err`.
+bool take(ArgMatches& m, std::string_view id, std::string& out, MaybeError& err) {
+  const auto value = m.take_one<std::string_view>(id);
+  if (!value) {
+    err = missing(id);
+    return false;
+  }
+  out.assign(*value);
+  return true;
 }
 template <class T>
-MaybeError take(ArgMatches& m, std::string_view id, std::optional<T>& out) {
+bool take(ArgMatches& m, std::string_view id, T& out, MaybeError& err) {
+  const auto value = m.take_one<T>(id);
+  if (!value) {
+    err = missing(id);
+    return false;
+  }
+  out = *value;
+  return true;
+}
+bool take(ArgMatches& m, std::string_view id, std::optional<std::string>& out,
+          MaybeError& /*err*/) {
+  if (const auto value = m.take_one<std::string_view>(id)) {
+    out.emplace(*value);
+  } else {
+    out.reset();
+  }
+  return true;
+}
+template <class T>
+bool take(ArgMatches& m, std::string_view id, std::optional<T>& out, MaybeError& /*err*/) {
   out = m.take_one<T>(id);
-  return std::nullopt;
+  return true;
 }
-MaybeError take(ArgMatches& m, std::string_view id, std::vector<std::string>& out) {
+bool take(ArgMatches& m, std::string_view id, std::vector<std::string>& out, MaybeError& /*err*/) {
   if (auto values = m.take_many(id)) out = std::move(*values);
-  return std::nullopt;
+  return true;
 }
-MaybeError take(ArgMatches& m, std::string_view /*id*/, LiveCommands& out) {
-  auto live = extract_live_commands(m);
-  if (!live) return std::move(live).error();
-  out = std::move(live).value();
-  return std::nullopt;
+template <class Variant>
+bool extract_variant_into(ArgMatches& parent, Variant& out, MaybeError& err);
+bool take(ArgMatches& m, std::string_view /*id*/, LiveCommands& out, MaybeError& err) {
+  return extract_variant_into(m, out, err);
 }
 
-// The record R with its fields taken from `m` in declaration order.
+// Fills the fields of `record` from `m` in declaration order, up to the
+// first that fails.
 template <class R>
-argparse::Result<R> build(ArgMatches& m) {
-  R record{};
-  MaybeError err;
-  std::apply(
+bool fill(ArgMatches& m, R& record, MaybeError& err) {
+  return std::apply(
       [&](const auto&... field) {
-        static_cast<void>(
-            (... && !(err = take(m, field.name, record.*(field.member))).has_value()));
+        return (... && take(m, field.name, record.*(field.member), err));
       },
       schema::schema(schema::Of<R>{}).fields);
-  if (err) return std::move(*err);
-  return record;
 }
 
-// The variant of `Variant` whose command name is the name of the subcommand
-// matched under `parent`.
+// Makes `out` the alternative whose command name is the name of the
+// subcommand matched under `parent`, and fills it in place: no record is
+// built elsewhere and moved in.
 template <class Variant>
-argparse::Result<Variant> extract_variant(ArgMatches& parent) {
+bool extract_variant_into(ArgMatches& parent, Variant& out, MaybeError& err) {
   std::optional<ArgMatches> sub = parent.take_subcommand();
   if (!sub) {
-    return ParseError(ErrorKind::kMissingSubcommand,
-                      "a subcommand is required but one was not provided");
+    err = ParseError(ErrorKind::kMissingSubcommand,
+                     "a subcommand is required but one was not provided");
+    return false;
   }
-  std::optional<argparse::Result<Variant>> result;
-  schema::any_alternative<Variant>([&]<class R>(schema::Of<R> of) {
+  bool filled = false;
+  const bool known = schema::any_alternative<Variant>([&]<class R>(schema::Of<R> of) {
     if (schema::schema(of).command != sub->name()) return false;
-    auto record = build<R>(*sub);
-    if (record) {
-      result.emplace(Variant(std::in_place_type<R>, std::move(record).value()));
-    } else {
-      result.emplace(std::move(record).error());
-    }
+    filled = fill(*sub, out.template emplace<R>(), err);
     return true;
   });
-  if (!result) {
-    return ParseError(ErrorKind::kInvalidSubcommand,
-                      "the subcommand '" + std::string(sub->name()) + "' wasn't recognized");
+  if (!known) {
+    err = ParseError(ErrorKind::kInvalidSubcommand,
+                     "the subcommand '" + std::string(sub->name()) + "' wasn't recognized");
   }
-  return std::move(*result);
+  return filled;
+}
+
+template <class Variant>
+argparse::Result<Variant> extract_variant(ArgMatches& parent) {
+  argparse::Result<Variant> result{Variant{}};
+  MaybeError err;
+  if (!extract_variant_into(parent, result.value(), err)) result = std::move(*err);
+  return result;
 }
 
 }  // namespace
 
-argparse::Result<Cli> extract_cli(ArgMatches& root) {
-  Cli cli;
+MaybeError extract_cli_into(ArgMatches& root, Cli& out) {
+  out.command.reset();
   const auto name = root.subcommand_name();
-  if (name && is_top_level_command(*name)) {
-    auto command = extract_commands(root);
-    if (!command) return std::move(command).error();
-    cli.command = std::move(command).value();
-  }
-  return cli;
+  if (!name || !is_top_level_command(*name)) return std::nullopt;
+  MaybeError err;
+  extract_variant_into(root, out.command.emplace(), err);
+  return err;
+}
+
+argparse::Result<Cli> extract_cli(ArgMatches& root) {
+  argparse::Result<Cli> result{Cli{}};
+  if (auto err = extract_cli_into(root, result.value())) result = std::move(*err);
+  return result;
 }
 
 argparse::Result<Commands> extract_commands(ArgMatches& root) {

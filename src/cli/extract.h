@@ -15,6 +15,9 @@
 #ifndef VESK_CLI_EXTRACT_H_
 #define VESK_CLI_EXTRACT_H_
 
+#include <optional>
+
+#include "argparse/error.h"
 #include "argparse/matches.h"
 #include "argparse/result.h"
 #include "cli/records.h"
@@ -23,6 +26,11 @@ namespace vesk::cli {
 
 // A `Cli` whose command is absent when the root matched no top-level command.
 argparse::Result<Cli> extract_cli(argparse::ArgMatches& root);
+
+// The same extraction written straight into `out`, so that no record is
+// built elsewhere and moved: nothing on success; on an error, `out` may hold
+// part of a record and is to be discarded.
+std::optional<argparse::ParseError> extract_cli_into(argparse::ArgMatches& root, Cli& out);
 
 // The top-level command matched under `root`.
 argparse::Result<Commands> extract_commands(argparse::ArgMatches& root);

@@ -1,9 +1,12 @@
 // The declarations of the `vesk` commands, one constant per command, defined
-// by family: messaging.cc, session.cc, hooks.cc and live.cc. root.cc puts the
-// top-level ones together in index order. Internal to the grammar library.
+// by family: messaging.cc, session.cc, hooks.cc and live.cc. index.cc puts the
+// top-level ones together in index order under the root. Internal to the
+// grammar library.
 
 #ifndef VESK_CLI_GRAMMAR_H_
 #define VESK_CLI_GRAMMAR_H_
+
+#include <cstddef>
 
 #include "argparse/command.h"
 
@@ -44,6 +47,11 @@ extern const argparse::Command kEchoCommune;
 
 // Live agents.
 extern const argparse::Command kLive;
+
+// The root `vesk` and its top-level commands in index order.
+inline constexpr std::size_t kTopLevelCommandCount = 28;
+extern const argparse::Command* const kTopLevelCommands[kTopLevelCommandCount];
+extern const argparse::Command kRoot;
 
 }  // namespace vesk::cli::grammar
 

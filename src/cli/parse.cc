@@ -18,16 +18,18 @@ argparse::Result<Cli> parse_command_line(argparse::ArgvView args) {
   alignas(std::max_align_t) std::array<std::byte, 2048> buffer;
   std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size());
 
+  // The record is filled where it will be returned from: every path
+  // returns `out`, so it is never moved.
+  argparse::Result<Cli> out{Cli{}};
   const argparse::Command root = build_root_command();
   auto matched = argparse::match(root, args, &arena);
-  if (!matched) return std::move(matched).error();
-  auto cli = extract_cli(matched.value());
-  if (!cli) {
-    argparse::ParseError error = std::move(cli).error();
-    error.complete(build_root_command());
-    return error;
+  if (!matched) {
+    out = std::move(matched).error();
+  } else if (auto error = extract_cli_into(matched.value(), out.value())) {
+    error->complete(build_root_command());
+    out = std::move(*error);
   }
-  return cli;
+  return out;
 }
 
 }  // namespace vesk::cli
