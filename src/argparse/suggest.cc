@@ -1,6 +1,7 @@
 #include "argparse/suggest.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -8,19 +9,39 @@ namespace argparse {
 
 namespace {
 
+// Which characters of a text have been matched: on the stack for texts of
+// the length of names, on the heap beyond.
+class Marks {
+ public:
+  explicit Marks(std::size_t size) {
+    if (size > inline_.size()) {
+      heap_.assign(size, 0);
+      marks_ = heap_.data();
+    }
+  }
+  Marks(const Marks&) = delete;
+  Marks& operator=(const Marks&) = delete;
+  char& operator[](std::size_t i) { return marks_[i]; }
+
+ private:
+  std::array<char, 128> inline_{};
+  std::vector<char> heap_;
+  char* marks_ = inline_.data();
+};
+
 double jaro(std::string_view a, std::string_view b) {
   if (a.empty() && b.empty()) return 1.0;
   if (a.empty() || b.empty()) return 0.0;
   const std::size_t window = std::max<std::size_t>(std::max(a.size(), b.size()) / 2, 1) - 1;
-  std::vector<bool> a_matched(a.size());
-  std::vector<bool> b_matched(b.size());
+  Marks a_matched(a.size());
+  Marks b_matched(b.size());
   std::size_t matches = 0;
   for (std::size_t i = 0; i < a.size(); ++i) {
     const std::size_t lo = i > window ? i - window : 0;
     const std::size_t hi = std::min(b.size(), i + window + 1);
     for (std::size_t j = lo; j < hi; ++j) {
       if (!b_matched[j] && a[i] == b[j]) {
-        a_matched[i] = b_matched[j] = true;
+        a_matched[i] = b_matched[j] = 1;
         ++matches;
         break;
       }
