@@ -109,14 +109,10 @@ std::string bash_completion(const argparse::Command& root) {
       "\n# Sets REPLY to the name of subcommand $2 of command $1 (names from the root\n"
       "# joined by spaces), an alias giving its command's name; empty if none.\n";
   out += "_" + id + "_subcommand() {\n    case \"$1:$2\" in\n";
-  for (const ListedCommand& c : commands) {
-    for (const argparse::Command* sub : child_commands(*c.path.back())) {
-      std::string pattern = single_quoted(c.key + ":" + std::string(sub->name()));
-      for (std::string_view alias : sub->aliases()) {
-        pattern += " | " + single_quoted(c.key + ":" + std::string(alias));
-      }
-      out += "        " + pattern + ") REPLY=" + single_quoted(sub->name()) + " ;;\n";
-    }
+  for (const SubcommandLookup& lookup : subcommand_lookups(commands)) {
+    std::string pattern;
+    for (const std::string& key : lookup.keys) pattern += (pattern.empty() ? "" : " | ") + key;
+    out += "        " + pattern + ") REPLY=" + lookup.name + " ;;\n";
   }
   out += "        *) REPLY= ;;\n    esac\n}\n";
 

@@ -102,14 +102,10 @@ std::string fish_completion(const argparse::Command& root) {
       "\n# Prints the name of subcommand $argv[2] of command $argv[1], an alias\n"
       "# giving its command's name.\n";
   out += "function __" + id + "_subcommand\n    switch \"$argv[1]:$argv[2]\"\n";
-  for (const ListedCommand& c : commands) {
-    for (const argparse::Command* sub : child_commands(*c.path.back())) {
-      std::string patterns = single_quoted(c.key + ":" + std::string(sub->name()));
-      for (std::string_view alias : sub->aliases()) {
-        patterns += " " + single_quoted(c.key + ":" + std::string(alias));
-      }
-      out += "        case " + patterns + "\n            echo " + single_quoted(sub->name()) + "\n";
-    }
+  for (const SubcommandLookup& lookup : subcommand_lookups(commands)) {
+    std::string patterns;
+    for (const std::string& key : lookup.keys) patterns += " " + key;
+    out += "        case" + patterns + "\n            echo " + lookup.name + "\n";
   }
   out += "    end\nend\n";
 

@@ -37,6 +37,21 @@ std::vector<const argparse::Command*> child_commands(const argparse::Command& cm
   return out;
 }
 
+std::vector<SubcommandLookup> subcommand_lookups(const std::vector<ListedCommand>& commands) {
+  std::vector<SubcommandLookup> out;
+  for (const ListedCommand& c : commands) {
+    for (const argparse::Command* sub : child_commands(*c.path.back())) {
+      SubcommandLookup lookup{{single_quoted(c.key + ":" + std::string(sub->name()))},
+                              single_quoted(sub->name())};
+      for (std::string_view alias : sub->aliases()) {
+        lookup.keys.push_back(single_quoted(c.key + ":" + std::string(alias)));
+      }
+      out.push_back(std::move(lookup));
+    }
+  }
+  return out;
+}
+
 std::vector<std::string> option_spellings(const argparse::Arg& arg) {
   std::vector<std::string> out;
   if (arg.short_name() != '\0') out.push_back(std::string("-") + arg.short_name());

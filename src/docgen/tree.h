@@ -27,6 +27,16 @@ std::vector<ListedCommand> listed_commands(const argparse::Command& root);
 // The listed subcommands of `cmd`, the engine's `help` left out.
 std::vector<const argparse::Command*> child_commands(const argparse::Command& cmd);
 
+// How a shell function names a subcommand: each `key` ("vesk live:start",
+// and one per alias, "vesk:deliver") leads to the subcommand's own `name`.
+struct SubcommandLookup {
+  std::vector<std::string> keys;  // single-quoted shell words
+  std::string name;               // single-quoted
+};
+
+// One lookup per listed subcommand of every command in `commands`, in order.
+std::vector<SubcommandLookup> subcommand_lookups(const std::vector<ListedCommand>& commands);
+
 // `-n` and `--name` of an option or flag, as help shows them; whichever it has.
 std::vector<std::string> option_spellings(const argparse::Arg& arg);
 
