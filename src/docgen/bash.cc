@@ -89,14 +89,6 @@ _@ID@() {
 complete -F _@ID@ @ROOT@
 )bash";
 
-std::string replace_all(std::string text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos;
-       at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
-
 }  // namespace
 
 std::string bash_completion(const argparse::Command& root) {
@@ -148,8 +140,7 @@ std::string bash_completion(const argparse::Command& root) {
   }
   out += "    esac\n}\n";
 
-  std::string walker = replace_all(std::string(kWalker), "@ID@", id);
-  out += replace_all(std::move(walker), "@ROOT@", root.name());
+  out += fill_template(kWalker, id, root.name());
   return out;
 }
 

@@ -81,14 +81,6 @@ end
 complete -c @ROOT@ -f
 )fish";
 
-std::string replace_all(std::string text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos;
-       at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
-
 }  // namespace
 
 std::string fish_completion(const argparse::Command& root) {
@@ -129,8 +121,7 @@ std::string fish_completion(const argparse::Command& root) {
   }
   out += "\n            return 0\n    end\n    return 1\nend\n";
 
-  std::string walker = replace_all(std::string(kWalker), "@ID@", id);
-  out += replace_all(std::move(walker), "@ROOT@", root_name);
+  out += fill_template(kWalker, id, root_name);
 
   for (const ListedCommand& c : commands) {
     const argparse::Command& cmd = *c.path.back();

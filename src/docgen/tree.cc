@@ -77,6 +77,28 @@ std::string single_quoted(std::string_view text) {
   return out;
 }
 
+std::string fill_template(std::string_view text, std::string_view id, std::string_view root) {
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    const std::size_t at = text.find('@');
+    out += text.substr(0, at);
+    if (at == std::string_view::npos) break;
+    text.remove_prefix(at);
+    if (text.starts_with("@ID@")) {
+      out += id;
+      text.remove_prefix(4);
+    } else if (text.starts_with("@ROOT@")) {
+      out += root;
+      text.remove_prefix(6);
+    } else {
+      out += '@';
+      text.remove_prefix(1);
+    }
+  }
+  return out;
+}
+
 std::string identifier(std::string_view key) {
   std::string out;
   for (const char c : key) {

@@ -47,6 +47,10 @@ std::string_view first_sentence(std::string_view text);
 // `text` as one shell word in single quotes.
 std::string single_quoted(std::string_view text);
 
+// `text` with every `@ID@` replaced by `id` and every `@ROOT@` by `root`: the
+// fixed parts of a generated script, named for the program.
+std::string fill_template(std::string_view text, std::string_view id, std::string_view root);
+
 // `key` as part of a shell function name: `vesk live` -> `vesk_live`.
 std::string identifier(std::string_view key);
 
