@@ -102,17 +102,6 @@ std::string positional_label(const Arg& arg) {
   return label;
 }
 
-std::string with_default(const Arg& arg) {
-  std::string help(arg.help());
-  if (const auto def = arg.default_value(); def && !arg.is_flag()) {
-    if (!help.empty()) help += ' ';
-    help += "[default: ";
-    help += *def;
-    help += ']';
-  }
-  return help;
-}
-
 Item option_item(const Arg& arg) {
   Item item;
   if (arg.short_name() != '\0') {
@@ -133,7 +122,7 @@ Item option_item(const Arg& arg) {
     arg.value_name().append_to(item.left);
     item.left += '>';
   }
-  item.help = with_default(arg);
+  item.help = argument_help(arg);
   return item;
 }
 
@@ -241,6 +230,17 @@ std::string describe_arg(const Arg& arg) {
   return out;
 }
 
+std::string argument_help(const Arg& arg) {
+  std::string help(arg.help());
+  if (const auto def = arg.default_value(); def && !arg.is_flag()) {
+    if (!help.empty()) help += ' ';
+    help += "[default: ";
+    help += *def;
+    help += ']';
+  }
+  return help;
+}
+
 std::string render_usage(std::span<const Command* const> path, const TextOptions& options) {
   Writer w(options);
   w.styled(command_line_name(path), kBold);
@@ -268,7 +268,7 @@ std::string render_help(std::span<const Command* const> path, const TextOptions&
         {std::string(sub->name()), {{0, sub->name().size()}}, std::string(sub->about())});
   }
   for (const Arg* arg : listed_positionals(cmd)) {
-    arguments.push_back({positional_label(*arg), {}, with_default(*arg)});
+    arguments.push_back({positional_label(*arg), {}, argument_help(*arg)});
   }
   for (const Arg* arg : listed_options(cmd)) opts.push_back(option_item(*arg));
 

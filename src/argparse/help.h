@@ -45,6 +45,10 @@ std::string render_version(const Command& root);
 // `[MODE]`, `[MESSAGE]...`.
 std::string describe_arg(const Arg& arg);
 
+// An argument's help text as help shows it: with `[default: ...]` after it
+// when the argument declares a default.
+std::string argument_help(const Arg& arg);
+
 // The commands named by `names` (element 0 names the root and is not looked
 // up), following names and aliases and the engine's `help` subcommand; nothing
 // when a name does not resolve.

@@ -63,15 +63,6 @@ std::string option_tag(const argparse::Arg& arg) {
   return tag;
 }
 
-std::string arg_help(const argparse::Arg& arg) {
-  std::string help(arg.help());
-  if (const auto def = arg.default_value(); def && !arg.is_flag()) {
-    if (!help.empty()) help += ' ';
-    help += "[default: " + std::string(*def) + "]";
-  }
-  return help;
-}
-
 void tagged(std::string& out, std::string_view tag, std::string_view text) {
   out += ".TP\n";
   out += tag;
@@ -124,7 +115,7 @@ std::string man_page(const argparse::Command& root, std::string_view description
 
   out += ".SH OPTIONS\n";
   for (const argparse::Arg* arg : argparse::listed_options(root)) {
-    tagged(out, option_tag(*arg), arg_help(*arg));
+    tagged(out, option_tag(*arg), argparse::argument_help(*arg));
   }
 
   out += ".SH COMMANDS\n";
@@ -146,13 +137,14 @@ std::string man_page(const argparse::Command& root, std::string_view description
     if (!positionals.empty()) {
       out += ".PP\nArguments:\n.RS\n";
       for (const argparse::Arg* arg : positionals) {
-        tagged(out, "\\fI" + roff(argparse::describe_arg(*arg), true) + "\\fR", arg_help(*arg));
+        tagged(out, "\\fI" + roff(argparse::describe_arg(*arg), true) + "\\fR",
+               argparse::argument_help(*arg));
       }
       out += ".RE\n";
     }
     out += ".PP\nOptions:\n.RS\n";
     for (const argparse::Arg* arg : argparse::listed_options(cmd)) {
-      tagged(out, option_tag(*arg), arg_help(*arg));
+      tagged(out, option_tag(*arg), argparse::argument_help(*arg));
     }
     out += ".RE\n";
   }
