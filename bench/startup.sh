@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Compares the start-up of `vesk setup x`, as a whole process, with that of an
-# empty C++ program (bench/empty_main.cc) linked two ways: the ordinary way,
+# empty C++ program (bench/empty_main.cpp) linked two ways: the ordinary way,
 # with the C++ runtime as a shared library (empty_main), and as vesk is, a
 # static PIE (empty_main_static).
 #

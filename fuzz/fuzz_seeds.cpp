@@ -22,11 +22,11 @@
 #include <utility>
 #include <vector>
 
-#include "argparse/arg.h"
-#include "argparse/command.h"
 #include "case_vectors.h"
-#include "cli/root.h"
 #include "fuzz_input.h"
+#include "vesk/argparse/arg.h"
+#include "vesk/argparse/command.h"
+#include "vesk/cli/root.h"
 
 namespace {
 

@@ -26,15 +26,15 @@
 #include <string_view>
 #include <vector>
 
-#include "argparse/command.h"
-#include "argparse/help.h"
-#include "argparse/result.h"
-#include "argparse/value.h"
-#include "cli/parse.h"
-#include "cli/records.h"
-#include "cli/render.h"
-#include "cli/root.h"
 #include "fuzz_input.h"
+#include "vesk/argparse/command.h"
+#include "vesk/argparse/help.h"
+#include "vesk/argparse/result.h"
+#include "vesk/argparse/value.h"
+#include "vesk/cli/parse.h"
+#include "vesk/cli/records.h"
+#include "vesk/cli/render.h"
+#include "vesk/cli/root.h"
 
 namespace {
 

@@ -26,11 +26,11 @@
 #include <variant>
 #include <vector>
 
-#include "argparse/argv.h"
-#include "argparse/result.h"
-#include "cli/parse.h"
-#include "cli/records.h"
-#include "cli/render.h"
+#include "vesk/argparse/argv.h"
+#include "vesk/argparse/result.h"
+#include "vesk/cli/parse.h"
+#include "vesk/cli/records.h"
+#include "vesk/cli/render.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <thread>
 #include <vector>
 
-#include "argparse/result.h"
 #include "case_vectors.h"
-#include "cli/parse.h"
-#include "cli/records.h"
+#include "vesk/argparse/result.h"
+#include "vesk/cli/parse.h"
+#include "vesk/cli/records.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "argparse/error.h"
-#include "cli/parse.h"
-#include "cli/render.h"
 #include "conformance_vectors.h"
+#include "vesk/argparse/error.h"
+#include "vesk/cli/parse.h"
+#include "vesk/cli/render.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "argparse/listing.h"
-#include "cli/root.h"
 #include "conformance_vectors.h"
 #include "run_program.h"
+#include "vesk/argparse/listing.h"
+#include "vesk/cli/root.h"
 
 namespace {
 

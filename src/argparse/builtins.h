@@ -5,8 +5,8 @@
 #ifndef VESK_ARGPARSE_BUILTINS_H_
 #define VESK_ARGPARSE_BUILTINS_H_
 
-#include "argparse/arg.h"
-#include "argparse/command.h"
+#include "vesk/argparse/arg.h"
+#include "vesk/argparse/command.h"
 
 namespace argparse::builtins {
 

@@ -1,5 +1,5 @@
 // The declarations of the `vesk` commands, one constant per command, defined
-// by family: messaging.cc, session.cc, hooks.cc and live.cc. index.cc puts the
+// by family: messaging.cpp, session.cpp, hooks.cpp and live.cpp. index.cpp puts the
 // top-level ones together in index order under the root. Internal to the
 // grammar library.
 
@@ -8,7 +8,7 @@
 
 #include <cstddef>
 
-#include "argparse/command.h"
+#include "vesk/argparse/command.h"
 
 namespace vesk::cli::grammar {
 

@@ -13,7 +13,7 @@
 #include <tuple>
 #include <type_traits>
 
-#include "cli/records.h"
+#include "vesk/cli/records.h"
 
 namespace vesk::cli::schema {
 

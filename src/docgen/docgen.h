@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "argparse/command.h"
+#include "vesk/argparse/command.h"
 
 namespace vesk::docgen {
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "argparse/arg.h"
-#include "argparse/command.h"
-#include "argparse/help.h"
+#include "vesk/argparse/arg.h"
+#include "vesk/argparse/command.h"
+#include "vesk/argparse/help.h"
 
 namespace vesk::docgen {
 

@@ -17,7 +17,7 @@
 #ifndef VESK_FRONTEND_FRONTEND_H_
 #define VESK_FRONTEND_FRONTEND_H_
 
-#include "argparse/argv.h"
+#include "vesk/argparse/argv.h"
 
 namespace vesk::frontend {
 

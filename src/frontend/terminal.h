@@ -10,7 +10,7 @@
 
 #include <cstddef>
 
-#include "argparse/help.h"
+#include "vesk/argparse/help.h"
 
 namespace vesk::frontend {
 

@@ -1,7 +1,7 @@
 // The matcher against a small grammar of its own: value forms, refusals,
 // lists, defaults, typed values, help and version, and the error values.
 
-#include "argparse/matcher.h"
+#include "vesk/argparse/matcher.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "argparse/arg.h"
-#include "argparse/command.h"
+#include "vesk/argparse/arg.h"
+#include "vesk/argparse/command.h"
 
 namespace argparse {
 namespace {
@@ -375,7 +375,8 @@ TEST_F(MatcherTest, DebugStringNamesKindContextAndMessage) {
 TEST_F(MatcherTest, ArgvKindsAgree) {
   const char* const c_words[] = {"app", "tool", "x", "--count", "9"};
   const std::string_view view_words[] = {"app", "tool", "x", "--count", "9"};
-  for (const ArgvView argv : {ArgvView(5, c_words), ArgvView(std::span<const std::string_view>(view_words))}) {
+  for (const ArgvView argv :
+       {ArgvView(5, c_words), ArgvView(std::span<const std::string_view>(view_words))}) {
     auto result = match(kRoot, argv);
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->take_subcommand()->take_one<std::uint64_t>("count"), 9u);

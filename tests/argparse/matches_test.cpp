@@ -1,6 +1,6 @@
 // Taking values out of a match result, and the defects that stop the program.
 
-#include "argparse/matches.h"
+#include "vesk/argparse/matches.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Reading typed values, UTF-8 validity and suggestions.
 
-#include "argparse/value.h"
+#include "vesk/argparse/value.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "argparse/suggest.h"
+#include "vesk/argparse/suggest.h"
 
 namespace argparse {
 namespace {

@@ -9,9 +9,9 @@
 #include <variant>
 #include <vector>
 
-#include "argparse/error.h"
-#include "cli/parse.h"
-#include "cli/render.h"
+#include "vesk/argparse/error.h"
+#include "vesk/cli/parse.h"
+#include "vesk/cli/render.h"
 
 namespace vesk::cli {
 namespace {

@@ -1,15 +1,15 @@
 // Extraction on hand-built match results: each error path with its exact
 // text, and the rules for absent values.
 
-#include "cli/extract.h"
+#include "vesk/cli/extract.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "argparse/command.h"
-#include "cli/render.h"
-#include "cli/root.h"
+#include "vesk/argparse/command.h"
+#include "vesk/cli/render.h"
+#include "vesk/cli/root.h"
 
 namespace vesk::cli {
 namespace {

@@ -12,11 +12,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "argparse/help.h"
-#include "cli/live.h"
-#include "cli/parse.h"
 #include "cli/record_schema.h"
-#include "cli/root.h"
+#include "vesk/argparse/help.h"
+#include "vesk/cli/live.h"
+#include "vesk/cli/parse.h"
+#include "vesk/cli/root.h"
 
 namespace argparse {
 void PrintTo(ValueType type, std::ostream* os) { *os << to_string(type); }

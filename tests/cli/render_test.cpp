@@ -1,6 +1,6 @@
 // The one-line rendering: worked examples, escapes and the Unicode rules.
 
-#include "cli/render.h"
+#include "vesk/cli/render.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/parse.h"
+#include "vesk/cli/parse.h"
 
 namespace vesk::cli {
 namespace {

@@ -1,0 +1,41 @@
+// `Result<T>`: a value of type T or a `ParseError`.
+
+#ifndef VESK_ARGPARSE_RESULT_H_
+#define VESK_ARGPARSE_RESULT_H_
+
+#include <utility>
+#include <variant>
+
+#include "vesk/argparse/error.h"
+
+namespace argparse {
+
+template <class T>
+class [[nodiscard]] Result {
+ public:
+  Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}  // NOLINT
+  Result(ParseError error)  // NOLINT(google-explicit-constructor)
+      : state_(std::in_place_index<1>, std::move(error)) {}
+
+  [[nodiscard]] bool has_value() const { return state_.index() == 0; }
+  explicit operator bool() const { return has_value(); }
+
+  // Precondition: has_value().
+  [[nodiscard]] T& value() & { return std::get<0>(state_); }
+  [[nodiscard]] const T& value() const& { return std::get<0>(state_); }
+  [[nodiscard]] T&& value() && { return std::move(std::get<0>(state_)); }
+  T* operator->() { return &value(); }
+  const T* operator->() const { return &value(); }
+
+  // Precondition: !has_value().
+  [[nodiscard]] ParseError& error() & { return std::get<1>(state_); }
+  [[nodiscard]] const ParseError& error() const& { return std::get<1>(state_); }
+  [[nodiscard]] ParseError&& error() && { return std::move(std::get<1>(state_)); }
+
+ private:
+  std::variant<T, ParseError> state_;
+};
+
+}  // namespace argparse
+
+#endif  // VESK_ARGPARSE_RESULT_H_

@@ -1,0 +1,28 @@
+// The root of the `vesk` grammar.
+//
+// `build_root_command` yields the whole command tree: the root `vesk` with its
+// 28 top-level commands in index order, `live` with its 15 subcommands. The
+// declarations are constant data, so building a tree allocates nothing and
+// every tree is independent of the others: nothing in it can change.
+
+#ifndef VESK_CLI_ROOT_H_
+#define VESK_CLI_ROOT_H_
+
+#include <string_view>
+
+#include "vesk/argparse/command.h"
+
+namespace vesk::cli {
+
+inline constexpr std::string_view kProgramName = "vesk";
+inline constexpr std::string_view kVersion = "1.10.7";
+
+argparse::Command build_root_command();
+
+// True exactly for the 28 top-level command names (not for the aliases
+// `deliver` and `ask`, nor for the parser's `help`).
+bool is_top_level_command(std::string_view name);
+
+}  // namespace vesk::cli
+
+#endif  // VESK_CLI_ROOT_H_

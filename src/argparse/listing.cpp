@@ -1,0 +1,37 @@
+#include "vesk/argparse/listing.h"
+
+#include "argparse/builtins.h"
+
+namespace argparse {
+
+std::vector<const Command*> listed_subcommands(const Command& cmd) {
+  std::vector<const Command*> list;
+  if (cmd.subcommands().empty()) return list;
+  for (const Command* sub : cmd.subcommands()) {
+    if (!sub->is_hidden()) list.push_back(sub);
+  }
+  list.push_back(&builtins::kHelpSubcommand);
+  return list;
+}
+
+std::vector<const Arg*> listed_positionals(const Command& cmd) {
+  std::vector<const Arg*> list;
+  for (const Arg& arg : cmd.args()) {
+    if (arg.is_positional()) list.push_back(&arg);
+  }
+  return list;
+}
+
+std::vector<const Arg*> listed_options(const Command& cmd) {
+  std::vector<const Arg*> list;
+  for (const Arg& arg : cmd.args()) {
+    if (!arg.is_positional()) list.push_back(&arg);
+  }
+  list.push_back(&builtins::kHelpFlag);
+  if (!cmd.version().empty()) list.push_back(&builtins::kVersionFlag);
+  return list;
+}
+
+bool is_help_subcommand(const Command& cmd) { return &cmd == &builtins::kHelpSubcommand; }
+
+}  // namespace argparse

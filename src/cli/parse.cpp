@@ -1,0 +1,35 @@
+#include "vesk/cli/parse.h"
+
+#include <array>
+#include <cstddef>
+#include <memory_resource>
+#include <utility>
+
+#include "vesk/argparse/matcher.h"
+#include "vesk/cli/extract.h"
+#include "vesk/cli/root.h"
+
+namespace vesk::cli {
+
+argparse::Result<Cli> parse_command_line(argparse::ArgvView args) {
+  // The match result lives on this frame: a few hundred bytes for the
+  // deepest command, so a successful parse allocates only the record's own
+  // storage. A larger need falls back to the heap.
+  alignas(std::max_align_t) std::array<std::byte, 2048> buffer;
+  std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size());
+
+  // The record is filled where it will be returned from: every path
+  // returns `out`, so it is never moved.
+  argparse::Result<Cli> out{Cli{}};
+  const argparse::Command root = build_root_command();
+  auto matched = argparse::match(root, args, &arena);
+  if (!matched) {
+    out = std::move(matched).error();
+  } else if (auto error = extract_cli_into(matched.value(), out.value())) {
+    error->complete(build_root_command());
+    out = std::move(*error);
+  }
+  return out;
+}
+
+}  // namespace vesk::cli

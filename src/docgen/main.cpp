@@ -1,0 +1,90 @@
+// vesk-docgen: writes a shell completion script or the manual page of the
+// vesk grammar, generated from the tree that the parser uses.
+//
+//   vesk-docgen bash|zsh|fish|man OUTPUT
+//
+// Exits with 0 when OUTPUT was written, 1 when it could not be, 2 on a wrong
+// command line.
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "docgen/docgen.h"
+#include "vesk/cli/root.h"
+
+namespace {
+
+using vesk::docgen::ManEntry;
+using vesk::docgen::ManSection;
+
+constexpr std::string_view kDescription =
+    "This program declares and parses the vesk command line; it does not carry commands out. "
+    "A command line that parses is printed back as one line that shows the command and the "
+    "value of every argument, defaults included.";
+
+constexpr ManEntry kExitStatus[] = {
+    {"0", "The command line parsed, or help or the version was asked for."},
+    {"1", "Standard output could not be written."},
+    {"2",
+     "The command line was refused, or named no command (help is then shown on standard "
+     "error)."},
+    {"141",
+     "The reader of standard output went away before everything was written; nothing "
+     "more is printed."},
+};
+
+constexpr ManEntry kEnvironment[] = {
+    {"NO_COLOR", "When set and not empty, output on a terminal is not styled."},
+};
+
+constexpr ManEntry kOutput[] = {
+    {"",
+     "Help, the version and the parsed command go to standard output; refusals go to "
+     "standard error. On a terminal, text is wrapped to its width (at most 100 columns) "
+     "and styled; otherwise it is plain and wrapped at 80 columns."},
+};
+
+constexpr ManSection kSections[] = {
+    {"OUTPUT", kOutput},
+    {"EXIT STATUS", kExitStatus},
+    {"ENVIRONMENT", kEnvironment},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fputs("usage: vesk-docgen bash|zsh|fish|man OUTPUT\n", stderr);
+    return 2;
+  }
+  const std::string_view kind = argv[1];
+  const argparse::Command root = vesk::cli::build_root_command();
+  std::string text;
+  if (kind == "bash") {
+    text = vesk::docgen::bash_completion(root);
+  } else if (kind == "zsh") {
+    text = vesk::docgen::zsh_completion(root);
+  } else if (kind == "fish") {
+    text = vesk::docgen::fish_completion(root);
+  } else if (kind == "man") {
+    text = vesk::docgen::man_page(root, kDescription, kSections);
+  } else {
+    std::fprintf(stderr, "vesk-docgen: unknown output '%s'\n", argv[1]);
+    return 2;
+  }
+  std::FILE* file = std::fopen(argv[2], "wb");
+  if (file == nullptr) {
+    std::fprintf(stderr, "vesk-docgen: cannot open %s: %s\n", argv[2], std::strerror(errno));
+    return 1;
+  }
+  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  if (std::fclose(file) != 0 || !written) {
+    std::fprintf(stderr, "vesk-docgen: cannot write %s\n", argv[2]);
+    std::remove(argv[2]);
+    return 1;
+  }
+  return 0;
+}

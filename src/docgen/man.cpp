@@ -1,0 +1,165 @@
+// The manual page, in the `man` macros, plain ASCII: every character beyond
+// it is written as a groff escape, so no input encoding has to be guessed.
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "docgen/docgen.h"
+#include "docgen/tree.h"
+#include "vesk/argparse/help.h"
+#include "vesk/argparse/listing.h"
+
+namespace vesk::docgen {
+
+namespace {
+
+void append_code_point(std::string& out, std::uint32_t cp) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string digits;
+  for (; cp != 0 || digits.size() < 4; cp >>= 4) digits.insert(digits.begin(), kHex[cp & 0xF]);
+  out += "\\[u" + digits + "]";
+}
+
+// `text` for roff: backslashes and every non-ASCII character escaped, and a
+// hyphen written as a minus sign where `literal` (names typed as shown).
+std::string roff(std::string_view text, bool literal = false) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '\\') {
+      out += "\\e";
+    } else if (c == '-' && literal) {
+      out += "\\-";
+    } else if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else {
+      // A well-formed UTF-8 sequence: the grammar's texts are valid UTF-8.
+      const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+      std::uint32_t cp = c & (0xFF >> (length + 1));
+      for (std::size_t k = 1; k < length && i + 1 < text.size(); ++k) {
+        cp = (cp << 6) | (static_cast<unsigned char>(text[++i]) & 0x3F);
+      }
+      append_code_point(out, cp);
+    }
+  }
+  return out;
+}
+
+// A text line: a leading `.` or `'` would read as a request.
+std::string text_line(std::string_view text) {
+  std::string line = roff(text);
+  if (!line.empty() && (line[0] == '.' || line[0] == '\'')) line.insert(0, "\\&");
+  return line + "\n";
+}
+
+std::string option_tag(const argparse::Arg& arg) {
+  std::string tag;
+  for (const std::string& spelling : option_spellings(arg)) {
+    if (!tag.empty()) tag += ", ";
+    tag += "\\fB" + roff(spelling, true) + "\\fR";
+  }
+  if (arg.is_option()) tag += " \\fI" + roff(arg.value_name().str(), true) + "\\fR";
+  return tag;
+}
+
+void tagged(std::string& out, std::string_view tag, std::string_view text) {
+  out += ".TP\n";
+  out += tag;
+  out += "\n";
+  if (!text.empty()) out += text_line(text);
+}
+
+// The usage line: the command's names in bold, value names in italics.
+std::string synopsis(std::span<const argparse::Command* const> path) {
+  const std::string usage = argparse::render_usage(path);
+  std::size_t names = 0;
+  for (const argparse::Command* c : path) names += c->name().size() + 1;
+  names = std::min(names - 1, usage.size());
+  std::string out = "\\fB" + roff(usage.substr(0, names), true) + "\\fR";
+  for (std::size_t i = names; i < usage.size(); ++i) {
+    const char c = usage[i];
+    const bool opens = c == '<' || c == '[';
+    out += roff(std::string_view(&c, 1), true);
+    if (opens && i + 1 < usage.size() && usage[i + 1] >= 'A' && usage[i + 1] <= 'Z') {
+      const std::size_t end = usage.find_first_of(">]", i);
+      out += "\\fI" + roff(usage.substr(i + 1, end - i - 1), true) + "\\fR";
+      i = end - 1;
+    }
+  }
+  return out + "\n";
+}
+
+}  // namespace
+
+std::string man_page(const argparse::Command& root, std::string_view description,
+                     std::span<const ManSection> sections) {
+  const std::string name(root.name());
+  std::string upper = name;
+  std::transform(upper.begin(), upper.end(), upper.begin(),
+                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
+  const auto commands = listed_commands(root);
+
+  std::string out = ".\\\" Manual page for " + name +
+                    ". Generated from the command tree at build time; do not edit.\n";
+  out += ".TH " + upper + " 1 \"\" \"" + roff(argparse::render_version(root)) +
+         "\" \"User Commands\"\n";
+  // Left-aligned and unhyphenated: option names and values stay whole.
+  out += ".nh\n.ad l\n";
+  out += ".SH NAME\n" + roff(name, true) + " \\- " + roff(root.about()) + "\n";
+
+  out += ".SH SYNOPSIS\n" + synopsis(commands.front().path);
+
+  out += ".SH DESCRIPTION\n" + text_line(root.about());
+  if (!description.empty()) out += ".PP\n" + text_line(description);
+
+  out += ".SH OPTIONS\n";
+  for (const argparse::Arg* arg : argparse::listed_options(root)) {
+    tagged(out, option_tag(*arg), argparse::argument_help(*arg));
+  }
+
+  out += ".SH COMMANDS\n";
+  for (const ListedCommand& c : commands) {
+    if (c.path.size() == 1) continue;
+    const argparse::Command& cmd = *c.path.back();
+    out += ".SS \"" + roff(c.key, true) + "\"\n";
+    out += synopsis(c.path);
+    out += ".PP\n" + text_line(cmd.about());
+    const auto subs = child_commands(cmd);
+    if (!subs.empty()) {
+      out += ".PP\nCommands:\n.RS\n";
+      for (const argparse::Command* sub : subs) {
+        tagged(out, "\\fB" + roff(sub->name(), true) + "\\fR", sub->about());
+      }
+      out += ".RE\n";
+    }
+    const auto positionals = argparse::listed_positionals(cmd);
+    if (!positionals.empty()) {
+      out += ".PP\nArguments:\n.RS\n";
+      for (const argparse::Arg* arg : positionals) {
+        tagged(out, "\\fI" + roff(argparse::describe_arg(*arg), true) + "\\fR",
+               argparse::argument_help(*arg));
+      }
+      out += ".RE\n";
+    }
+    out += ".PP\nOptions:\n.RS\n";
+    for (const argparse::Arg* arg : argparse::listed_options(cmd)) {
+      tagged(out, option_tag(*arg), argparse::argument_help(*arg));
+    }
+    out += ".RE\n";
+  }
+
+  for (const ManSection& section : sections) {
+    out += ".SH \"" + roff(section.heading) + "\"\n";
+    for (const ManEntry& entry : section.entries) {
+      if (entry.tag.empty()) {
+        out += ".PP\n" + text_line(entry.text);
+      } else {
+        tagged(out, "\\fB" + roff(entry.tag, true) + "\\fR", entry.text);
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace vesk::docgen
