@@ -1,13 +1,12 @@
 #include "vesk/cli/render.h"
 
-#include <utf8proc.h>
-
 #include <array>
 #include <charconv>
 #include <tuple>
 #include <variant>
 
 #include "cli/record_schema.h"
+#include "cli/unicode.h"
 
 namespace vesk::cli {
 
@@ -20,35 +19,68 @@ void append_hex(std::string& out, std::uint32_t value) {
 }
 
 // Whether a character is written as \u{hex}.
-bool needs_unicode_escape(utf8proc_int32_t cp) {
-  const utf8proc_property_t* property = utf8proc_get_property(cp);
-  // utf8proc gives the grapheme cluster break class; its Extend class is
-  // Grapheme_Extend plus the emoji skin-tone modifiers U+1F3FB..U+1F3FF,
-  // which are Sk and not Grapheme_Extend.
-  if (property->boundclass == UTF8PROC_BOUNDCLASS_EXTEND && !(cp >= 0x1F3FB && cp <= 0x1F3FF)) {
-    return true;
-  }
-  switch (property->category) {
-    case UTF8PROC_CATEGORY_CC:
-    case UTF8PROC_CATEGORY_CF:
-    case UTF8PROC_CATEGORY_CS:
-    case UTF8PROC_CATEGORY_CO:
-    case UTF8PROC_CATEGORY_CN:
-    case UTF8PROC_CATEGORY_ZL:
-    case UTF8PROC_CATEGORY_ZP:
+bool needs_unicode_escape(char32_t cp) {
+  using unicode::GeneralCategory;
+  if (unicode::is_grapheme_extend(cp)) return true;
+  switch (unicode::general_category(cp)) {
+    case GeneralCategory::kCc:
+    case GeneralCategory::kCf:
+    case GeneralCategory::kCs:
+    case GeneralCategory::kCo:
+    case GeneralCategory::kCn:
+    case GeneralCategory::kZl:
+    case GeneralCategory::kZp:
       return true;
-    case UTF8PROC_CATEGORY_ZS:
-      return cp != 0x20;
+    case GeneralCategory::kZs:
+      return cp != U' ';
     default:
       return false;
   }
+}
+
+struct Decoded {
+  char32_t cp = 0;
+  std::size_t length = 0;  // 0: no well-formed sequence starts here
+};
+
+// The multi-byte UTF-8 sequence at the start of `s`: no overlong forms,
+// nothing above U+10FFFF, and no surrogates.
+Decoded decode_utf8(std::string_view s) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char b0 = byte(0);
+  std::size_t length = 0;
+  char32_t cp = 0;
+  unsigned char lo = 0x80;
+  unsigned char hi = 0xBF;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    length = 2;
+    cp = b0 & 0x1FU;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    length = 3;
+    cp = b0 & 0x0FU;
+    if (b0 == 0xE0) lo = 0xA0;
+    if (b0 == 0xED) hi = 0x9F;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    length = 4;
+    cp = b0 & 0x07U;
+    if (b0 == 0xF0) lo = 0x90;
+    if (b0 == 0xF4) hi = 0x8F;
+  } else {
+    return {};
+  }
+  if (s.size() < length || byte(1) < lo || byte(1) > hi) return {};
+  cp = (cp << 6) | (byte(1) & 0x3FU);
+  for (std::size_t i = 2; i < length; ++i) {
+    if ((byte(i) & 0xC0U) != 0x80) return {};
+    cp = (cp << 6) | (byte(i) & 0x3FU);
+  }
+  return {cp, length};
 }
 
 // Appends `bytes` quoted and escaped. Bytes that are not valid UTF-8 (only
 // paths can hold them) are written as \xHH.
 void render_quoted(std::string& out, std::string_view bytes) {
   out += '"';
-  const auto* data = reinterpret_cast<const utf8proc_uint8_t*>(bytes.data());
   std::size_t i = 0;
   while (i < bytes.size()) {
     const auto byte = static_cast<unsigned char>(bytes[i]);
@@ -85,24 +117,22 @@ void render_quoted(std::string& out, std::string_view bytes) {
       ++i;
       continue;
     }
-    utf8proc_int32_t cp = 0;
-    const utf8proc_ssize_t len =
-        utf8proc_iterate(data + i, static_cast<utf8proc_ssize_t>(bytes.size() - i), &cp);
-    if (len <= 0) {
+    const Decoded decoded = decode_utf8(bytes.substr(i));
+    if (decoded.length == 0) {
       out += "\\x";
       if (byte < 0x10) out += '0';
       append_hex(out, byte);
       ++i;
       continue;
     }
-    if (needs_unicode_escape(cp)) {
+    if (needs_unicode_escape(decoded.cp)) {
       out += "\\u{";
-      append_hex(out, static_cast<std::uint32_t>(cp));
+      append_hex(out, static_cast<std::uint32_t>(decoded.cp));
       out += '}';
     } else {
-      out.append(bytes.substr(i, static_cast<std::size_t>(len)));
+      out.append(bytes.substr(i, decoded.length));
     }
-    i += static_cast<std::size_t>(len);
+    i += decoded.length;
   }
   out += '"';
 }
