@@ -67,14 +67,18 @@ _@ID@() {
     if [[ -n $value_of ]]; then
         [[ $cur == = ]] && cur=
         if [[ " $path_opts " == *" $value_of "* ]]; then
+            # One file name a line, matched as the shell reads the word;
+            # `filenames` has bash quote each name as it inserts it.
+            _@ID@_dequote "$cur"
             compopt -o filenames 2>/dev/null
-            COMPREPLY=($(compgen -f -- "$cur"))
+            mapfile -t COMPREPLY < <(compgen -f -- "$REPLY")
         fi
         return 0
     fi
     local candidates= c
     if [[ -n $help ]]; then
-        [[ $positionals == 0 ]] && candidates=$commands
+        # `help` names commands level by level, `help` itself among them.
+        [[ -n $commands && $positionals == 0 ]] && candidates="$commands help"
     elif [[ -z $escaped && $cur == -* ]]; then
         for c in $opts; do
             [[ $used == *" $c "* ]] || candidates+="$c "
@@ -82,8 +86,30 @@ _@ID@() {
     elif [[ -n $commands && $positionals == 0 ]]; then
         candidates="$commands help"
     fi
-    COMPREPLY=($(compgen -W "$candidates" -- "$cur"))
+    mapfile -t COMPREPLY < <(compgen -W "$candidates" -- "$cur")
     return 0
+}
+
+# Sets REPLY to word $1 as the shell reads it, quotes removed and escapes
+# resolved: `my\ f`, `'my f` and `"my f` all give `my f`.
+_@ID@_dequote() {
+    local word=$1 quote= c i
+    REPLY=
+    for ((i = 0; i < ${#word}; i++)); do
+        c=${word:i:1}
+        if [[ $quote == "'" ]]; then
+            [[ $c == "'" ]] && quote= || REPLY+=$c
+        elif [[ $c == '\' && (-z $quote || ${word:i+1:1} == [\$\`\"\\]) ]]; then
+            i=$((i + 1))
+            REPLY+=${word:i:1}
+        elif [[ -z $quote && ($c == "'" || $c == '"') ]]; then
+            quote=$c
+        elif [[ $quote == '"' && $c == '"' ]]; then
+            quote=
+        else
+            REPLY+=$c
+        fi
+    done
 }
 
 complete -F _@ID@ @ROOT@

@@ -66,13 +66,18 @@ function __@ID@_naming
     test "$state" = "$argv[1]"; or test "$state" = "help $argv[1]"
 end
 
-# True when no option spelled as one of $argv was given before the cursor
-# (`--name=value` counting as `--name`). Each spelling comes after a `--`.
-# The token just before the cursor does not count: an option there is
-# waiting for the value being completed.
+# True when no option spelled as one of $argv[2..] was given before the
+# cursor (`--name=value` counting as `--name`); $argv[1] is `value` for an
+# option that takes a value and `flag` for one that does not. Each spelling
+# comes after a `--`. Such an option just before the cursor does not count
+# when it takes a value: it is waiting for the value being completed.
 function __@ID@_unused
-    set -l spellings (string match -v -- -- $argv)
-    for word in (commandline -opc)[2..-2]
+    set -l spellings (string match -v -- -- $argv[2..-1])
+    set -l words (commandline -opc)[2..-1]
+    if test "$argv[1]" = value; and contains -- "$words[-1]" $spellings
+        set -e words[-1]
+    end
+    for word in $words
         contains -- (string replace -r -- '=.*' '' $word) $spellings; and return 1
     end
     return 0
@@ -134,7 +139,7 @@ std::string fish_completion(const argparse::Command& root) {
     }
     for (const argparse::Arg* arg : argparse::listed_options(cmd)) {
       // Every option may be given once: one on the line is not offered again.
-      std::string unused = "__" + id + "_unused";
+      std::string unused = "__" + id + "_unused " + (arg->is_option() ? "value" : "flag");
       for (const std::string& spelling : option_spellings(*arg)) unused += " -- " + spelling;
       out += "complete -c " + root_name + " -n " +
              single_quoted("__" + id + "_at \"" + c.key + "\"; and " + unused);

@@ -60,8 +60,23 @@ std::vector<std::string> option_spellings(const argparse::Arg& arg) {
 }
 
 std::string_view first_sentence(std::string_view text) {
-  const std::size_t stop = text.find(". ");
-  return stop == std::string_view::npos ? text : text.substr(0, stop + 1);
+  std::size_t depth = 0;
+  std::size_t opened = 0;  // where the outermost open parenthesis is
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '(') {
+      if (depth++ == 0) opened = i;
+    } else if (c == ')') {
+      if (depth > 0) --depth;
+    } else if (c == '.' && i + 1 < text.size() && text[i + 1] == ' ') {
+      if (depth == 0) return text.substr(0, i + 1);
+      std::string_view before = text.substr(0, opened);
+      while (!before.empty() && before.back() == ' ') before.remove_suffix(1);
+      // A text that opens with the remark keeps it: there is nothing else.
+      return before.empty() ? text : before;
+    }
+  }
+  return text;
 }
 
 std::string single_quoted(std::string_view text) {

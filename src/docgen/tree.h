@@ -40,8 +40,12 @@ std::vector<SubcommandLookup> subcommand_lookups(const std::vector<ListedCommand
 // `-n` and `--name` of an option or flag, as help shows them; whichever it has.
 std::vector<std::string> option_spellings(const argparse::Arg& arg);
 
-// The first sentence of `text` (up to and including the first ". "'s full
-// stop), for the one-line descriptions shown next to candidates.
+// The first sentence of `text`, for the one-line descriptions shown next to
+// candidates: up to and including the first full stop followed by a space,
+// or the whole text when it has none. A parenthetical remark that holds such
+// a full stop is left out whole, with all that follows it, so that the
+// description never ends inside an open parenthesis: "Do it (see A. B) now. X"
+// gives "Do it".
 std::string_view first_sentence(std::string_view text);
 
 // `text` as one shell word in single quotes.

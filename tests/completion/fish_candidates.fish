@@ -3,9 +3,14 @@
 # with the completion file FILE loaded:
 #
 #   fish --no-config fish_candidates.fish FILE LINE...
+#
+# For each LINE it prints `@@ LINE`, then `- CANDIDATE` for each candidate,
+# one a line and sorted, then `= DESCRIPTION` for each description shown.
 
 source $argv[1]
 for line in $argv[2..-1]
-    set -l hits (complete -C "$line" | string replace -r '\t.*' '' | env LC_ALL=C sort)
-    echo "[$line] -> $hits"
+    set -l offered (complete -C "$line")
+    echo "@@ $line"
+    string replace -r '\t.*' '' -- $offered | env LC_ALL=C sort | string replace -r -- '^' '- '
+    string match -r -g '\t(.*)' -- $offered | env LC_ALL=C sort -u | string replace -r -- '^' '= '
 end

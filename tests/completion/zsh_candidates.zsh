@@ -4,6 +4,9 @@
 #
 #   zsh_candidates.zsh FUNCTION_DIR LINE...
 #
+# For each LINE it prints `@@ LINE`, then `- CANDIDATE` for each candidate,
+# one a line and sorted, then `= DESCRIPTION` for each description shown.
+#
 # The lines are typed into one `zsh -f -i` on a pseudo-terminal, each
 # followed by a Tab and then erased. compadd is wrapped to print every
 # candidate that survives the matching against the word at the cursor;
@@ -18,6 +21,8 @@ shift
 local setup=${TMPDIR:-/tmp}/zsh_candidates.$$.zsh
 cat >$setup <<SETUP
 PS1='' PROMPT='' RPROMPT=''
+# Descriptions are shown whole, not cut to the width of the terminal.
+stty columns 1000 2>/dev/null; COLUMNS=1000
 fpath=(${(q)dir} \$fpath)
 autoload -Uz compinit && compinit -u -D
 bindkey '^I' complete-word
@@ -31,6 +36,18 @@ compadd() {
   local -a hits
   builtin compadd -A hits "\$@"
   (( \$#hits )) && print -r -l -- "<hit>"\${^hits}
+  # A display array (-d) shows "words  -- description" lines: one per word
+  # (-D keeps the lines of the words that match), or, with -E, lines of
+  # their own.
+  setopt localoptions extendedglob
+  local -a shown
+  local i=\${@[(i)-d]}
+  if (( i < \${@[(i)(-|--)]} )); then
+    shown=("\${(@P)@[i+1]}")
+    [[ \${@[1,(i)(-|--)]} == *-E* ]] || builtin compadd -D shown "\$@"
+    shown=(\${(M)shown:#*-- *})
+    (( \$#shown )) && print -r -l -- "<said>"\${^\${shown#*-- }%%[[:space:]]##}
+  fi
   builtin compadd "\$@"
 }
 # Each completion empties these hooks' arrays, so each hook puts itself
@@ -67,8 +84,11 @@ for line in "$@"; do
   # Erase the line for the next one.
   zpty -w -n z $'\C-e\C-u'
   local -a hits=(${(f)${out//$'\r'/}})
+  local -a said=(${${(M)hits:#<said>*}#<said>})
   hits=(${${(M)hits:#<hit>*}#<hit>})
-  print -r -- "[$line] -> ${(j: :)${(@o)hits}}"
+  print -r -- "@@ $line"
+  (( $#hits )) && print -r -l -- "- "${^${(@o)hits}}
+  (( $#said )) && print -r -l -- "= "${^${(@ou)said}}
 done
 zpty -d z
 rm -f $setup
