@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Checks the generated manual page: it renders through `groff -man` with all
-# warnings on and none given, and shows what help shows.
+# warnings on and none given, shows what help shows, and its examples give
+# what it says when run with the program VESK.
 #
-#   man_page_test.sh PAGE
+#   man_page_test.sh PAGE VESK
 
 set -uo pipefail
 page=$1
+vesk=$2
 export LC_ALL=C.UTF-8
 
 passed=0
@@ -40,6 +42,42 @@ check "a non-ASCII help text" has "Source agent ID — must have"
 check "exit statuses" has "EXIT STATUS"
 check "NO_COLOR" has "NO_COLOR"
 check "no hidden command or alias" lacks "vesk (reply|stash|signoff|hook-|_psyche|_spine|_touch|_echo|deliver|ask)( |$)"
+check "-h, --help said once, not under every command" test "$(grep -c 'Print help' <<<"$text")" -eq 1
+check "every command takes -h, --help" has "Every command takes -h, --help"
+
+# Each example: the command line, its exit status, and a text that both its
+# output and what the page says of it hold (none to check the status alone).
+examples=(
+    "vesk poll myid --timeout 600|0|Poll { id: \"myid\", mode: \"listen\", setup: false, live: false, psyche: false, timeout: 600, session_id: None, pulse_interval: None, once: false }"
+    "vesk live start x|0|Live { command: Start { id: \"x\", period: None } }"
+    "vesk new-alarm me 10m --message-file 'my note.txt'|0|message_file: Some(\"my note.txt\")"
+    "vesk help live|0|"
+    "vesk sned|2|unrecognized subcommand 'sned'"
+)
+# The EXAMPLES section: each command line alone on a line, then what it gives.
+section=$(sed -n '/^EXAMPLES$/,/^[A-Z]/p' <<<"$text")
+shown=$(sed -n 's/^ \{7\}\(vesk .*\)/\1/p' <<<"$section")
+check "an EXAMPLES section with examples" test -n "$shown"
+while IFS= read -r line; do
+    known=
+    for e in "${examples[@]}"; do [[ ${e%%|*} == "$line" ]] && known=1; done
+    check "the example '$line' is checked here" test -n "$known"
+done <<<"$shown"
+for e in "${examples[@]}"; do
+    line=${e%%|*}
+    rest=${e#*|}
+    status=${rest%%|*}
+    says=${rest#*|}
+    check "the page shows '$line'" grep -qxF -- "$line" <<<"$shown"
+    # What the page says of the example, on one line.
+    entry=$(sed -n "/^ \{7\}${line//\//\\/}\$/,/^\$/p" <<<"$section" | tr -s ' \n' '  ')
+    output=$(eval "\"\$vesk\" ${line#vesk }" 2>&1)
+    check "'$line' exits with $status" test $? -eq "$status"
+    if [[ -n $says ]]; then
+        check "'$line' gives $says" grep -qF -- "$says" <<<"$output"
+        check "the page says '$line' gives $says" grep -qF -- "$says" <<<"$entry"
+    fi
+done
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

@@ -41,8 +41,9 @@ struct ManSection {
 
 // A manual page in section 1, written with the `man` macros: NAME, SYNOPSIS,
 // DESCRIPTION (the about text, then `description`), OPTIONS, COMMANDS (every
-// listed command with its usage, about text, arguments and options), then
-// `sections` in order.
+// listed command with its usage, about text, arguments and options; `-h,
+// --help`, which every command takes, said once at the top), then `sections`
+// in order.
 std::string man_page(const argparse::Command& root, std::string_view description,
                      std::span<const ManSection> sections);
 

@@ -32,8 +32,9 @@ constexpr ManEntry kExitStatus[] = {
      "The command line was refused, or named no command (help is then shown on standard "
      "error)."},
     {"141",
-     "The reader of standard output went away before everything was written; nothing "
-     "more is printed."},
+     "The reader of standard output had already gone when the program wrote to it; nothing "
+     "more is printed. Output that fits in the pipe's buffer is all written before the "
+     "reader goes, and the status is then 0."},
 };
 
 constexpr ManEntry kEnvironment[] = {
@@ -47,10 +48,31 @@ constexpr ManEntry kOutput[] = {
      "and styled; otherwise it is plain and wrapped at 80 columns."},
 };
 
+// Command lines with what each gives, as the built program gives it.
+constexpr ManEntry kExamples[] = {
+    {"vesk poll myid --timeout 600",
+     "Prints the command as one line, every argument with its value, defaults included: "
+     "Poll { id: \"myid\", mode: \"listen\", setup: false, live: false, psyche: false, "
+     "timeout: 600, session_id: None, pulse_interval: None, once: false }. Exit status 0."},
+    {"vesk live start x",
+     "Prints Live { command: Start { id: \"x\", period: None } }: a subcommand of live is "
+     "shown inside it."},
+    {"vesk new-alarm me 10m --message-file 'my note.txt'",
+     "Prints NewAlarm { self_id: \"me\", time_spec: \"10m\", message_file: Some(\"my "
+     "note.txt\"), message: [] }."},
+    {"vesk help live",
+     "Prints the help of live, with its subcommands, on standard output, as vesk live --help "
+     "does. Exit status 0."},
+    {"vesk sned",
+     "Refused: prints error: unrecognized subcommand 'sned', the tip a similar subcommand "
+     "exists: 'send', and the usage on standard error. Exit status 2."},
+};
+
 constexpr ManSection kSections[] = {
     {"OUTPUT", kOutput},
     {"EXIT STATUS", kExitStatus},
     {"ENVIRONMENT", kEnvironment},
+    {"EXAMPLES", kExamples},
 };
 
 }  // namespace

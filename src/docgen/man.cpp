@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "docgen/docgen.h"
 #include "docgen/tree.h"
@@ -63,6 +64,11 @@ std::string option_tag(const argparse::Arg& arg) {
   return tag;
 }
 
+// `-h, --help`, which every command takes; the page says so once.
+bool is_help_flag(const argparse::Arg& arg) {
+  return !arg.is_option() && arg.long_name() == "help";
+}
+
 void tagged(std::string& out, std::string_view tag, std::string_view text) {
   out += ".TP\n";
   out += tag;
@@ -119,6 +125,9 @@ std::string man_page(const argparse::Command& root, std::string_view description
   }
 
   out += ".SH COMMANDS\n";
+  out +=
+      ".PP\nEvery command takes \\fB\\-h\\fR, \\fB\\-\\-help\\fR, which prints its help; the "
+      "options below leave it out.\n";
   for (const ListedCommand& c : commands) {
     if (c.path.size() == 1) continue;
     const argparse::Command& cmd = *c.path.back();
@@ -142,11 +151,15 @@ std::string man_page(const argparse::Command& root, std::string_view description
       }
       out += ".RE\n";
     }
-    out += ".PP\nOptions:\n.RS\n";
-    for (const argparse::Arg* arg : argparse::listed_options(cmd)) {
-      tagged(out, option_tag(*arg), argparse::argument_help(*arg));
+    std::vector<const argparse::Arg*> options = argparse::listed_options(cmd);
+    std::erase_if(options, [](const argparse::Arg* arg) { return is_help_flag(*arg); });
+    if (!options.empty()) {
+      out += ".PP\nOptions:\n.RS\n";
+      for (const argparse::Arg* arg : options) {
+        tagged(out, option_tag(*arg), argparse::argument_help(*arg));
+      }
+      out += ".RE\n";
     }
-    out += ".RE\n";
   }
 
   for (const ManSection& section : sections) {
