@@ -158,6 +158,53 @@ TEST(BadInput, InvalidUtf8) {
   check_all(rows);
 }
 
+// Every boundary of the UTF-8 decoder, in a text field: each ill-formed
+// class is refused (a refusal shows one U+FFFD per byte at fault), and the
+// well-formed sequence just inside each boundary is accepted.
+TEST(BadInput, Utf8DecoderBoundaries) {
+  const auto setup = [](std::string id) {
+    return std::vector<std::string>{"setup", "a" + std::move(id)};
+  };
+  const auto refused = [](std::size_t bad_bytes) {
+    std::string shown = "a";
+    for (std::size_t i = 0; i < bad_bytes; ++i) shown += R;
+    return Refused{ErrorKind::kInvalidUtf8, shown};
+  };
+  const auto accepted = [](std::string_view rendered_id) {
+    return Accepted{"Setup { id: \"a" + std::string(rendered_id) + "\", mode: \"listen\" }"};
+  };
+  const Row rows[] = {
+      {"C0: a lead byte of overlong forms only", setup("\xC0\x80"), refused(2)},
+      {"C1: a lead byte of overlong forms only", setup("\xC1\xBF"), refused(2)},
+      {"first 2-byte form, U+0080", setup("\xC2\x80"), accepted("\\u{80}")},
+      {"last 2-byte form, U+07FF", setup("\xDF\xBF"), accepted("\xDF\xBF")},
+      {"overlong 3-byte form of '/'", setup("\xE0\x80\xAF"), refused(3)},
+      {"overlong 3-byte form of U+07FF", setup("\xE0\x9F\xBF"), refused(3)},
+      {"first 3-byte form, U+0800", setup("\xE0\xA0\x80"), accepted("\xE0\xA0\x80")},
+      {"last before the surrogates, U+D7FF", setup("\xED\x9F\xBF"), accepted("\\u{d7ff}")},
+      {"first surrogate, U+D800", setup("\xED\xA0\x80"), refused(3)},
+      {"last surrogate, U+DFFF", setup("\xED\xBF\xBF"), refused(3)},
+      {"first after the surrogates, U+E000", setup("\xEE\x80\x80"), accepted("\\u{e000}")},
+      {"overlong 4-byte form of NUL", setup("\xF0\x80\x80\x80"), refused(4)},
+      {"overlong 4-byte form of U+FFFF", setup("\xF0\x8F\xBF\xBF"), refused(4)},
+      {"first 4-byte form, U+10000", setup("\xF0\x90\x80\x80"), accepted("\xF0\x90\x80\x80")},
+      {"last code point, U+10FFFF", setup("\xF4\x8F\xBF\xBF"), accepted("\\u{10ffff}")},
+      {"above U+10FFFF", setup("\xF4\x90\x80\x80"), refused(4)},
+      {"F5: never in UTF-8", setup("\xF5\x80\x80\x80"), refused(4)},
+      {"F8: a 5-byte lead", setup("\xF8\x88\x80\x80\x80"), refused(5)},
+      {"FF: never in UTF-8", setup("\xFF"), refused(1)},
+      {"2-byte sequence cut short at the end", setup("\xC3"), refused(1)},
+      {"3-byte sequence cut short at the end", setup("\xE2\x82"), refused(2)},
+      {"4-byte sequence cut short at the end", setup("\xF0\x9F\x98"), refused(3)},
+      {"lone continuation byte 80", setup("\x80"), refused(1)},
+      {"lone continuation byte BF", setup("\xBF"), refused(1)},
+      {"continuation missing before ASCII",
+       {"setup", "\xE2\x82z"},
+       Refused{ErrorKind::kInvalidUtf8, R + R + "z"}},
+  };
+  check_all(rows);
+}
+
 TEST(BadInput, LineBreaksAndControlsInValuesStayEscaped) {
   const Row rows[] = {
       {"NUL and controls",
