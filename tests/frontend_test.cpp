@@ -141,6 +141,27 @@ TEST(Frontend, OutcomesOnStandardOutputAndError) {
        "error: the following required argument was not provided: <NEW_ID>\n\n"
        "Usage: vesk live fork [OPTIONS] <SRC> <NEW_ID>\n\n"
        "For more information, try 'vesk live fork --help'.\n"},
+      // Several missing arguments, each named, in declaration order.
+      {{"live", "fork"},
+       2,
+       "",
+       "error: the following required arguments were not provided: <SRC>, <NEW_ID>\n\n"
+       "Usage: vesk live fork [OPTIONS] <SRC> <NEW_ID>\n\n"
+       "For more information, try 'vesk live fork --help'.\n"},
+      // Invalid UTF-8 is shown replaced, with the argument it was meant for.
+      {{"setup", "a\xFF"},
+       2,
+       "",
+       "error: invalid UTF-8 was detected in 'a\xEF\xBF\xBD' for '<ID>'\n\n"
+       "Usage: vesk setup <ID> [MODE]\n\n"
+       "For more information, try 'vesk setup --help'.\n"},
+      {{"poll", "x", "--session-id=\xC0\xAF"},
+       2,
+       "",
+       "error: invalid UTF-8 was detected in '\xEF\xBF\xBD\xEF\xBF\xBD' for '--session-id "
+       "<SESSION_ID>'\n\n"
+       "Usage: vesk poll [OPTIONS] <ID> [MODE]\n\n"
+       "For more information, try 'vesk poll --help'.\n"},
       {{"setup", "x", "--version"},
        2,
        "",
@@ -182,6 +203,22 @@ TEST(Frontend, HelpRequestsGoToStandardOutput) {
       << start.out;
   EXPECT_EQ(vesk_run({"help", "live", "start"}).out, start.out);
   EXPECT_EQ(vesk_run({"live", "help", "start"}).out, start.out);
+
+  // A help flag after `help` asks for the help of `help` itself.
+  const std::string about_help = "Print this message or the help of the given subcommand(s)\n\n";
+  for (const auto& [args, usage] : {
+           std::pair<std::vector<std::string>, std::string>{{"help", "-h"}, "vesk help"},
+           {{"help", "--help"}, "vesk help"},
+           {{"live", "help", "-h"}, "vesk live help"},
+           {{"live", "help", "--help"}, "vesk live help"},
+       }) {
+    const RunResult r = vesk_run(args);
+    EXPECT_EQ(r.exit_status, 0) << joined(args);
+    EXPECT_EQ(r.err, "") << joined(args);
+    EXPECT_TRUE(r.out.starts_with(about_help + "Usage: " + usage + " [COMMAND]...\n"))
+        << joined(args) << "\n"
+        << r.out;
+  }
 }
 
 TEST(Frontend, MissingSubcommandShowsHelpOnStandardErrorAsARefusal) {

@@ -370,6 +370,14 @@ TEST_F(MatcherTest, DebugStringNamesKindContextAndMessage) {
             "invalid_value: \"abc\", usage: \"app tool [OPTIONS] <NAME> [MODE]\", command_path: "
             "[\"app\", \"tool\"] }, message: \"invalid value 'abc' for '--count <COUNT>': "
             "expected an unsigned 64-bit integer (0 to 18446744073709551615)\" }");
+
+  // Each control character has its own escape, so the form stays one line.
+  const ParseError controls = refused({"app", "tool", "x", "y", "t\tq\"b\\n\nr\r\x01\x7f"});
+  EXPECT_EQ(
+      controls.debug_string(),
+      R"(ParseError { kind: UnknownArgument, context: { invalid_value: "t\tq\"b\\n\nr\r\u{1}\u{7f}", )"
+      R"(usage: "app tool [OPTIONS] <NAME> [MODE]", command_path: ["app", "tool"] }, )"
+      R"(message: "unexpected argument 't\tq\"b\\n\nr\r\u{1}\u{7f}' found" })");
 }
 
 TEST_F(MatcherTest, ArgvKindsAgree) {
