@@ -349,6 +349,70 @@ TEST_F(MatcherTest, MissingSubcommandWhenWordsButNoCommand) {
   EXPECT_EQ(result.error().context().valid_values, (std::vector<std::string>{"leaf", "help"}));
 }
 
+// Paths that the vesk grammar never takes: a command with both positionals
+// and subcommands, where only a flag may be given.
+TEST_F(MatcherTest, PositionalsBesideSubcommandsAndArgRequiredElseHelp) {
+  static constexpr Arg kBoxArgs[] = {
+      Arg::flag("dry_run"),
+      Arg::positional("first"),
+      Arg::positional("second"),
+  };
+  static constexpr const Command* kSubs[] = {&kLeaf};
+  static constexpr Command kBox =
+      Command("box").args(kBoxArgs).subcommands(kSubs).arg_required_else_help();
+  // A result refers into its words: each stays alive until the next run.
+  std::vector<std::string> words;
+  const auto run = [&words](std::vector<std::string> next) {
+    words = std::move(next);
+    return match(kBox, std::span<const std::string>(words));
+  };
+
+  EXPECT_EQ(run({"box"}).error().kind(), ErrorKind::kDisplayHelpOnMissingArgumentOrSubcommand);
+  // A flag alone is something given: no help, and no subcommand needed.
+  auto flag_only = run({"box", "--dry-run"});
+  ASSERT_TRUE(flag_only.has_value()) << flag_only.error().debug_string();
+  EXPECT_EQ(flag_only->subcommand_name(), std::nullopt);
+  EXPECT_EQ(flag_only->take_one<bool>("dry_run"), true);
+  EXPECT_EQ(flag_only->take_one<std::string>("first"), std::nullopt);
+
+  // A subcommand's name first names the subcommand...
+  auto sub = run({"box", "leaf", "7"});
+  ASSERT_TRUE(sub.has_value()) << sub.error().debug_string();
+  EXPECT_EQ(sub->subcommand_name(), "leaf");
+  // ...but once a positional has a value, it is the next positional's value.
+  auto open = run({"box", "a", "leaf"});
+  ASSERT_TRUE(open.has_value()) << open.error().debug_string();
+  EXPECT_EQ(open->subcommand_name(), std::nullopt);
+  EXPECT_EQ(open->take_one<std::string>("first"), "a");
+  EXPECT_EQ(open->take_one<std::string>("second"), "leaf");
+  // With no positional left, it is a word too many.
+  const auto full = run({"box", "a", "b", "leaf"});
+  ASSERT_FALSE(full.has_value());
+  EXPECT_EQ(full.error().kind(), ErrorKind::kUnknownArgument);
+  EXPECT_EQ(full.error().context().invalid_value, "leaf");
+}
+
+// An unknown letter in a cluster of short flags is named alone when it is
+// ASCII; a non-ASCII letter is more than one byte, so the whole word is named.
+TEST_F(MatcherTest, UnknownLetterInAShortCluster) {
+  const struct {
+    std::string word;
+    std::string named;
+  } cases[] = {
+      {"-qz", "-z"},
+      {"-q\xC3\xA9", "-q\xC3\xA9"},
+      {"-\xC3\xA9q", "-\xC3\xA9q"},
+      {"-q\xE2\x80\x94", "-q\xE2\x80\x94"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    const ParseError error = refused({"app", "tool", "x", c.word});
+    EXPECT_EQ(error.kind(), ErrorKind::kUnknownArgument);
+    EXPECT_EQ(error.context().invalid_value, c.named);
+    EXPECT_EQ(error.message(), "unexpected argument '" + c.named + "' found");
+  }
+}
+
 TEST_F(MatcherTest, SuggestionsComeFromListedNames) {
   const ParseError command = refused({"app", "tol"});
   EXPECT_EQ(command.context().suggestion, "tool");
