@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -76,6 +78,132 @@ TEST(Render, TextEscapes) {
       {"\xc2\xa0\xe3\x80\x80", R"("\u{a0}\u{3000}")"},  // Zs other than the space
   };
   for (const Case& c : cases) EXPECT_EQ(to_debug_string(c.text), c.rendering);
+}
+
+// `cp` encoded as UTF-8.
+std::string utf8(char32_t cp) {
+  const auto byte = [](std::uint32_t b) { return static_cast<char>(b); };
+  const auto c = static_cast<std::uint32_t>(cp);
+  if (c < 0x80) return {byte(c)};
+  if (c < 0x800) return {byte(0xC0 | (c >> 6)), byte(0x80 | (c & 0x3F))};
+  if (c < 0x10000) {
+    return {byte(0xE0 | (c >> 12)), byte(0x80 | ((c >> 6) & 0x3F)), byte(0x80 | (c & 0x3F))};
+  }
+  return {byte(0xF0 | (c >> 18)), byte(0x80 | ((c >> 12) & 0x3F)), byte(0x80 | ((c >> 6) & 0x3F)),
+          byte(0x80 | (c & 0x3F))};
+}
+
+// Both ends of every range that rendering treats apart, with the code point
+// just outside where it matters, and the first and last code point of each
+// UTF-8 length.
+TEST(Render, EdgesOfEveryRange) {
+  enum Shown { kKept, kEscaped };
+  struct Case {
+    char32_t cp;
+    Shown shown;
+  };
+  const Case cases[] = {
+      // ASCII controls and the space, the one Zs character kept.
+      {0x01, kEscaped},
+      {0x1F, kEscaped},
+      {0x20, kKept},
+      {0x7E, kKept},
+      {0x7F, kEscaped},
+      // First and last of each length.
+      {0x80, kEscaped},
+      {0x7FF, kKept},
+      {0x800, kKept},
+      {0xFFFF, kEscaped},
+      {0x10000, kKept},
+      {0x10FFFF, kEscaped},
+      // C1 controls, then spaces and a soft hyphen.
+      {0x9F, kEscaped},
+      {0xA0, kEscaped},
+      {0xA1, kKept},
+      {0xAD, kEscaped},
+      // Grapheme_Extend: combining marks, a spacing mark that is one, one that is not.
+      {0x2FF, kKept},
+      {0x300, kEscaped},
+      {0x36F, kEscaped},
+      {0x370, kKept},
+      {0x903, kKept},
+      {0x9BE, kEscaped},
+      // Unassigned.
+      {0x377, kKept},
+      {0x378, kEscaped},
+      // Zs, Cf, Zl and Zp around U+2000.
+      {0x167F, kKept},
+      {0x1680, kEscaped},
+      {0x2000, kEscaped},
+      {0x200A, kEscaped},
+      {0x200B, kEscaped},
+      {0x200F, kEscaped},
+      {0x2010, kKept},
+      {0x2027, kKept},
+      {0x2028, kEscaped},
+      {0x2029, kEscaped},
+      {0x202F, kEscaped},
+      {0x2030, kKept},
+      {0x3000, kEscaped},
+      {0x3001, kKept},
+      // Around the surrogates, private use and specials.
+      {0xD7FB, kKept},
+      {0xD7FF, kEscaped},
+      {0xE000, kEscaped},
+      {0xF8FF, kEscaped},
+      {0xF900, kKept},
+      {0xFEFF, kEscaped},
+      {0xFFFD, kKept},
+      // Emoji skin-tone modifiers are Sk, not Grapheme_Extend.
+      {0x1F3FA, kKept},
+      {0x1F3FB, kKept},
+      {0x1F3FF, kKept},
+      {0x1F400, kKept},
+      // Tags and variation selectors, and the planes of private use.
+      {0xE0001, kEscaped},
+      {0xE007F, kEscaped},
+      {0xE0100, kEscaped},
+      {0xE01EF, kEscaped},
+      {0xF0000, kEscaped},
+      {0x10FFFD, kEscaped},
+  };
+  for (const Case& c : cases) {
+    std::array<char, 16> hex{};
+    std::snprintf(hex.data(), hex.size(), "%x", static_cast<unsigned>(c.cp));
+    const std::string expected =
+        c.shown == kKept ? "\"" + utf8(c.cp) + "\"" : "\"\\u{" + std::string(hex.data()) + "}\"";
+    EXPECT_EQ(to_debug_string(utf8(c.cp)), expected) << "U+" << hex.data();
+  }
+}
+
+// Only a path can hold bytes that are not UTF-8; its rendering decodes the
+// same forms as text does and writes every other byte as \xHH.
+TEST(Render, PathBytesAtTheEdgesOfUtf8) {
+  struct Case {
+    std::string bytes;
+    std::string rendering;
+  };
+  const Case cases[] = {
+      {"\xC1\xBF", R"("\xc1\xbf")"},                  // overlong 2-byte form
+      {"\xC2\x80", R"("\u{80}")"},                    // first 2-byte form
+      {"\xE0\x9F\xBF", R"("\xe0\x9f\xbf")"},          // overlong 3-byte form
+      {"\xE0\xA0\x80", "\"\xE0\xA0\x80\""},           // first 3-byte form
+      {"\xED\x9F\xBF", R"("\u{d7ff}")"},              // last before the surrogates
+      {"\xED\xA0\x80", R"("\xed\xa0\x80")"},          // first surrogate
+      {"\xED\xBF\xBF", R"("\xed\xbf\xbf")"},          // last surrogate
+      {"\xEE\x80\x80", R"("\u{e000}")"},              // first after the surrogates
+      {"\xF0\x8F\xBF\xBF", R"("\xf0\x8f\xbf\xbf")"},  // overlong 4-byte form
+      {"\xF0\x90\x80\x80", "\"\xF0\x90\x80\x80\""},   // first 4-byte form
+      {"\xF4\x8F\xBF\xBF", R"("\u{10ffff}")"},        // last code point
+      {"\xF4\x90\x80\x80", R"("\xf4\x90\x80\x80")"},  // above U+10FFFF
+      {"\xF5\x80", R"("\xf5\x80")"},
+      {"\xE2\x82", R"("\xe2\x82")"},    // cut short at the end
+      {"\xE2\x82z", R"("\xe2\x82z")"},  // cut short before ASCII
+      {"\x80\xBF", R"("\x80\xbf")"},    // lone continuation bytes
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(to_debug_string(std::filesystem::path(c.bytes)), c.rendering) << c.rendering;
+  }
 }
 
 TEST(Render, Values) {
