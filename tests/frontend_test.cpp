@@ -307,6 +307,34 @@ TEST(Frontend, StylesOnlyATerminalWithoutNoColor) {
   EXPECT_EQ(piped.out.find('\x1b'), std::string::npos);
 }
 
+// Each stream is styled and wrapped by what it is connected to, whatever the
+// other one is: help goes to standard output, refusals and the help shown
+// for a bare command to standard error.
+TEST(Frontend, EachStreamDecidesItsOwnLook) {
+  const RunOptions err_on_terminal{
+      .out = Sink::kPipe, .err = Sink::kTerminal, .columns = 50, .unset_env = {"NO_COLOR"}};
+  const RunOptions out_on_terminal{
+      .out = Sink::kTerminal, .err = Sink::kPipe, .columns = 50, .unset_env = {"NO_COLOR"}};
+  const std::string styled_error = "\x1b[1m\x1b[31merror:\x1b[0m unrecognized subcommand 'sned'";
+  const std::string plain_error = "error: unrecognized subcommand 'sned'";
+
+  // Standard error on a terminal, standard output piped.
+  EXPECT_TRUE(vesk_run({"sned"}, err_on_terminal).err.starts_with(styled_error));
+  const RunResult piped_help = vesk_run({"--help"}, err_on_terminal);
+  EXPECT_EQ(piped_help.out, vesk_run({"--help"}).out);
+  EXPECT_EQ(piped_help.out.find('\x1b'), std::string::npos);
+
+  // Standard output on a terminal, standard error piped.
+  const RunResult terminal_help = vesk_run({"--help"}, out_on_terminal);
+  EXPECT_NE(terminal_help.out.find("\x1b[1m"), std::string::npos);
+  EXPECT_NE(terminal_help.out, vesk_run({"--help"}).out);
+  EXPECT_TRUE(vesk_run({"sned"}, out_on_terminal).err.starts_with(plain_error + "\n"));
+
+  // The help shown for a bare command follows standard error, not output.
+  EXPECT_EQ(vesk_run({}, err_on_terminal).err, terminal_help.out);
+  EXPECT_EQ(vesk_run({}, out_on_terminal).err, vesk_run({"--help"}).out);
+}
+
 TEST(Frontend, AlwaysCallsItselfVesk) {
   const RunResult r = vesk_run({"poll"}, {.argv0 = "/opt/tools/other-name"});
   EXPECT_EQ(r.exit_status, 2);
