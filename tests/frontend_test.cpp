@@ -372,7 +372,13 @@ TEST(Frontend, SuggestsOnlyListedNames) {
   const Case cases[] = {
       {{"lsit"}, "a similar subcommand exists: 'list'"},
       {{"live", "strat", "x"}, "a similar subcommand exists: 'start'"},
+      // `list` and `live` are equally similar to `li`: the first listed wins.
+      {{"li"}, "a similar subcommand exists: 'list'"},
+      // Exactly as similar as a tip requires.
+      {{"plugt"}, "a similar subcommand exists: 'plugin-session-start'"},
       {{"poll", "x", "--hlp"}, "a similar argument exists: '--help'"},
+      // A joined value plays no part in the likeness of the name.
+      {{"poll", "x", "--imeout=600"}, "a similar argument exists: '--timeout'"},
       {{"live", "signoff", "x", "--mesage", "m"}, "a similar argument exists: '--message'"},
       // Hidden commands and aliases are never offered.
       {{"hook-chek"}, ""},

@@ -84,6 +84,11 @@ TEST(Suggest, ClosestListedName) {
   EXPECT_EQ(suggest("send" + std::string(300, 'x'), commands), std::nullopt);
   const std::vector<std::string> options = {"--timeout", "--session-id", "--pulse-interval"};
   EXPECT_EQ(suggest("--sesion-id", options), "--session-id");
+  // The pair that the front end's tests use for a word exactly at the
+  // threshold, which still gets its suggestion.
+  EXPECT_EQ(similarity("plugt", "plugin-session-start"), 0.8);
+  EXPECT_EQ(suggest("plugt", std::vector<std::string>{"plugin-session-start"}),
+            "plugin-session-start");
   EXPECT_DOUBLE_EQ(similarity("same", "same"), 1.0);
   EXPECT_DOUBLE_EQ(similarity("abc", "xyz"), 0.0);
 }
