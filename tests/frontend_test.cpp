@@ -315,24 +315,27 @@ TEST(Frontend, EachStreamDecidesItsOwnLook) {
       .out = Sink::kPipe, .err = Sink::kTerminal, .columns = 50, .unset_env = {"NO_COLOR"}};
   const RunOptions out_on_terminal{
       .out = Sink::kTerminal, .err = Sink::kPipe, .columns = 50, .unset_env = {"NO_COLOR"}};
-  const std::string styled_error = "\x1b[1m\x1b[31merror:\x1b[0m unrecognized subcommand 'sned'";
-  const std::string plain_error = "error: unrecognized subcommand 'sned'";
+  const std::string plain_help = vesk_run({"--help"}).out;
+  const std::string plain_error = vesk_run({"sned"}).err;
+  const auto styled = [](const std::string& text) {
+    return text.find("\x1b[") != std::string::npos;
+  };
 
   // Standard error on a terminal, standard output piped.
-  EXPECT_TRUE(vesk_run({"sned"}, err_on_terminal).err.starts_with(styled_error));
-  const RunResult piped_help = vesk_run({"--help"}, err_on_terminal);
-  EXPECT_EQ(piped_help.out, vesk_run({"--help"}).out);
-  EXPECT_EQ(piped_help.out.find('\x1b'), std::string::npos);
+  const RunResult terminal_error = vesk_run({"sned"}, err_on_terminal);
+  EXPECT_TRUE(styled(terminal_error.err)) << terminal_error.err;
+  EXPECT_EQ(unstyled(terminal_error.err), plain_error);
+  EXPECT_EQ(vesk_run({"--help"}, err_on_terminal).out, plain_help);
 
   // Standard output on a terminal, standard error piped.
   const RunResult terminal_help = vesk_run({"--help"}, out_on_terminal);
-  EXPECT_NE(terminal_help.out.find("\x1b[1m"), std::string::npos);
-  EXPECT_NE(terminal_help.out, vesk_run({"--help"}).out);
-  EXPECT_TRUE(vesk_run({"sned"}, out_on_terminal).err.starts_with(plain_error + "\n"));
+  EXPECT_TRUE(styled(terminal_help.out));
+  EXPECT_NE(unstyled(terminal_help.out), plain_help);  // wrapped at 50 columns, not 80
+  EXPECT_EQ(vesk_run({"sned"}, out_on_terminal).err, plain_error);
 
   // The help shown for a bare command follows standard error, not output.
   EXPECT_EQ(vesk_run({}, err_on_terminal).err, terminal_help.out);
-  EXPECT_EQ(vesk_run({}, out_on_terminal).err, vesk_run({"--help"}).out);
+  EXPECT_EQ(vesk_run({}, out_on_terminal).err, plain_help);
 }
 
 TEST(Frontend, AlwaysCallsItselfVesk) {
