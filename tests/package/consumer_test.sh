@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The project as other programs use it.
+#
+# 1. Installs BUILD_DIR (a configured and built tree) into a temporary prefix
+#    with `--strip`, and checks what lands there: the public headers and
+#    nothing else of include/, the libraries, the CMake package, the program
+#    (under 2 MB), its completions and manual page; and that the package names
+#    no path of this tree and carries no warning flag.
+# 2. Builds examples/ as a project of its own against that prefix alone
+#    (find_package), with the compiler's default language standard and
+#    warnings as errors, and runs example_test.sh on it.
+# 3. Builds tests/package/subdir, which adds this tree with add_subdirectory,
+#    and checks that only the libraries and the example were built and that
+#    none of this project's install rules came along; then builds `vesk` on
+#    request.
+# Usage: consumer_test.sh BUILD_DIR
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Runs a command with its output kept aside, shown only when it fails.
+quietly() {
+  if ! "$@" >"$work/log" 2>&1; then
+    cat "$work/log" >&2
+    fail "$*"
+  fi
+}
+
+# --- 1. the install -----------------------------------------------------------
+quietly cmake --install "$build" --prefix "$prefix" --strip
+
+diff -u <(cd "$root/include" && find vesk -type f | sort) \
+  <(cd "$prefix/include" && find . -type f | sed 's|^\./||' | sort) ||
+  fail "the installed headers are not exactly include/vesk/"
+
+expected=(
+  bin/vesk
+  lib/cmake/vesk/vesk-config-version.cmake
+  lib/cmake/vesk/vesk-config.cmake
+  lib/cmake/vesk/vesk-targets.cmake
+  lib/libvesk_argparse.a
+  lib/libvesk_cli.a
+  share/bash-completion/completions/vesk
+  share/fish/vendor_completions.d/vesk.fish
+  share/man/man1/vesk.1
+  share/zsh/site-functions/_vesk
+)
+# The per-configuration targets file is named after the build type.
+diff -u <(printf '%s\n' "${expected[@]}") \
+  <(cd "$prefix" && find . -type f -not -path './include/*' -not -name 'vesk-targets-*.cmake' |
+    sed 's|^\./||' | sort) ||
+  fail "the installed files differ from the expected list"
+compgen -G "$prefix/lib/cmake/vesk/vesk-targets-*.cmake" >/dev/null ||
+  fail "no per-configuration targets file"
+
+size=$(stat -c %s "$prefix/bin/vesk")
+echo "installed vesk: ${size} bytes"
+[ "$size" -lt $((2 * 1024 * 1024)) ] || fail "the installed vesk is ${size} bytes, not under 2 MB"
+if readelf -S "$prefix/bin/vesk" | grep -qF .symtab; then fail "the installed vesk is not stripped"; fi
+[ "$("$prefix/bin/vesk" --version)" = "vesk $(sed -n 's/^project(vesk VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")" ] ||
+  fail "the installed vesk does not report the project's version"
+
+! grep -l -- "$root" "$prefix"/lib/cmake/vesk/*.cmake || fail "the package names the source tree"
+! grep -l -e '-W' "$prefix"/lib/cmake/vesk/*.cmake || fail "the package carries warning flags"
+
+# --- 2. a separate project against the installed package ----------------------
+quietly cmake -S "$root/examples" -B "$work/example" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
+  -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror"
+quietly cmake --build "$work/example"
+bash "$here/example_test.sh" "$work/example/vesk-example"
+
+# --- 3. the source tree through add_subdirectory -------------------------------
+quietly cmake -S "$here/subdir" -B "$work/subdir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DVESK_SOURCE_DIR="$root"
+quietly cmake --build "$work/subdir"
+diff -u <(printf '%s\n' libvesk_argparse.a libvesk_cli.a vesk-example) \
+  <(cd "$work/subdir" && find . -type f -not -path '*/CMakeFiles/*' \( -name '*.a' -o -executable \) \
+    -printf '%f\n' | sort) ||
+  fail "add_subdirectory built more than the libraries and the example"
+bash "$here/example_test.sh" "$work/subdir/vesk-example"
+quietly cmake --install "$work/subdir" --prefix "$work/subdir-prefix"
+[ ! -e "$work/subdir-prefix" ] || fail "add_subdirectory brought install rules along"
+quietly cmake --build "$work/subdir" --target vesk
+[ -x "$work/subdir/vesk/vesk" ] || fail "--target vesk built no program"
+
+echo "consumers: all checks passed"
