@@ -1,4 +1,9 @@
 // `Result<T>`: a value of type T or a `ParseError`.
+//
+// Every parse returns one. Test it with `has_value()` or in a condition, then
+// take the value (`value()`, `->`) or the error (`error()`); taking the side
+// that is not there throws `std::bad_variant_access`. A result owns what it
+// holds and is an ordinary movable value.
 
 #ifndef VESK_ARGPARSE_RESULT_H_
 #define VESK_ARGPARSE_RESULT_H_

@@ -1,4 +1,8 @@
 // The `live` group: the 15 subcommands that manage live agents.
+//
+// The root attaches them to its `live` command; a program that takes the
+// command line needs only `build_root_command` (root.h). The subcommands are
+// constant data defined with the grammar, in declaration order.
 
 #ifndef VESK_CLI_LIVE_H_
 #define VESK_CLI_LIVE_H_
