@@ -8,8 +8,8 @@
 #   bin/vesk
 #   share/bash-completion/completions/vesk, share/zsh/site-functions/_vesk,
 #   share/fish/vendor_completions.d/vesk.fish, share/man/man1/vesk.1
-#   include/vesk/argparse/*.h, include/vesk/cli/*.h   (public headers only;
-#                                                       internal ones live in src/)
+#   include/vesk/argparse/*.h, include/vesk/cli/*.h   (public headers only,
+#       with any generated into the build tree; internal ones live in src/)
 #   lib/libvesk_argparse.a, lib/libvesk_cli.a
 #   lib/cmake/vesk/  vesk-config.cmake, vesk-config-version.cmake, vesk-targets*.cmake
 #
@@ -38,6 +38,12 @@ install(TARGETS argparse vesk_cli EXPORT vesk-targets
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/vesk
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
   FILES_MATCHING PATTERN "*.h")
+# Public headers that the configure step writes into the build tree's include/.
+if(EXISTS ${PROJECT_BINARY_DIR}/include/vesk)
+  install(DIRECTORY ${PROJECT_BINARY_DIR}/include/vesk
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+    FILES_MATCHING PATTERN "*.h")
+endif()
 
 install(EXPORT vesk-targets
   NAMESPACE vesk::

@@ -3,7 +3,7 @@
 #
 # 1. Installs BUILD_DIR (a configured and built tree) into a temporary prefix
 #    with `--strip`, and checks what lands there: the public headers and
-#    nothing else of include/, the libraries, the CMake package, the program
+#    nothing else, the libraries, the CMake package, the program
 #    (under 2 MB), its completions and manual page; and that the package names
 #    no path of this tree and carries no warning flag.
 # 2. Builds examples/ as a project of its own against that prefix alone
@@ -39,9 +39,13 @@ quietly() {
 # --- 1. the install -----------------------------------------------------------
 quietly cmake --install "$build" --prefix "$prefix" --strip
 
-diff -u <(cd "$root/include" && find vesk -type f | sort) \
+# The public headers are include/vesk/ and those the configure step wrote
+# into the build tree's include/vesk/.
+diff -u <(for dir in "$root/include" "$build/include"; do
+    if [ -d "$dir/vesk" ]; then (cd "$dir" && find vesk -type f -name '*.h'); fi
+  done | sort) \
   <(cd "$prefix/include" && find . -type f | sed 's|^\./||' | sort) ||
-  fail "the installed headers are not exactly include/vesk/"
+  fail "the installed headers are not exactly the public ones"
 
 expected=(
   bin/vesk
