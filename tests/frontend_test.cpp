@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 
 #include "conformance_vectors.h"
 #include "run_program.h"
+#include "vesk/argparse/help.h"
 #include "vesk/argparse/listing.h"
 #include "vesk/cli/root.h"
 
@@ -279,6 +281,46 @@ TEST(Frontend, EveryHelpFitsItsWidth) {
       EXPECT_LE(columns(line), 50u) << joined(path) << ": " << line;
     }
   }
+}
+
+// On a terminal, help is styled and wrapped at the terminal's width, at most
+// 100 columns, and at 80 when the terminal reports no width; `help --help`
+// is help like any other.
+TEST(Frontend, HelpOnATerminalTakesItsWidth) {
+  const argparse::Command root = vesk::cli::build_root_command();
+  const auto help_of = [&](const std::vector<std::string>& names, std::size_t width) {
+    std::vector<std::string> path_names = {"vesk"};
+    path_names.insert(path_names.end(), names.begin(), names.end());
+    const auto path = argparse::resolve_path(root, path_names);
+    EXPECT_TRUE(path.has_value()) << ::testing::PrintToString(names);
+    return path ? argparse::render_help(*path, {.width = width, .styled = true}) : "";
+  };
+  struct Case {
+    std::vector<std::string> command;  // the command whose help is asked for
+    unsigned short columns;            // as the terminal reports them
+    std::size_t width;                 // the width the help is wrapped at
+  };
+  const Case cases[] = {
+      {{}, 200, 100},    {{"poll"}, 200, 100}, {{}, 101, 100},     {{}, 100, 100},
+      {{}, 0, 80},       {{"poll"}, 0, 80},    {{"help"}, 60, 60}, {{"live", "help"}, 60, 60},
+      {{"help"}, 0, 80},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.command;
+    args.emplace_back("--help");
+    const std::string where = joined(args) + " on " + std::to_string(c.columns) + " columns";
+    const RunResult r =
+        vesk_run(args, {.out = Sink::kTerminal, .columns = c.columns, .unset_env = {"NO_COLOR"}});
+    EXPECT_EQ(r.exit_status, 0) << where;
+    EXPECT_EQ(r.out, help_of(c.command, c.width)) << where;
+    std::size_t widest = 0;
+    for (const std::string& line : lines_of(unstyled(r.out))) {
+      widest = std::max(widest, columns(line));
+    }
+    EXPECT_LE(widest, c.width) << where;
+  }
+  // The root's help has lines that only a width above 80 keeps whole.
+  EXPECT_NE(help_of({}, 100), help_of({}, 80));
 }
 
 TEST(Frontend, StylesOnlyATerminalWithoutNoColor) {
