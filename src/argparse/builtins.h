@@ -6,18 +6,21 @@
 #define VESK_ARGPARSE_BUILTINS_H_
 
 #include "vesk/argparse/arg.h"
+#include "vesk/argparse/check.h"
 #include "vesk/argparse/command.h"
 
 namespace argparse::builtins {
 
-inline constexpr Arg kHelpFlag = Arg::flag("help").short_name('h').help("Print help");
-inline constexpr Arg kVersionFlag = Arg::flag("version").short_name('V').help("Print version");
+inline constexpr Arg kHelpFlag =
+    Arg::flag(reserved::kHelp).short_name(reserved::kHelpShort).help("Print help");
+inline constexpr Arg kVersionFlag =
+    Arg::flag(reserved::kVersion).short_name(reserved::kVersionShort).help("Print version");
 
 inline constexpr Arg kHelpSubcommandArgs[] = {
     Arg::positional("command").list().help("The subcommand whose help to print"),
 };
 inline constexpr Command kHelpSubcommand =
-    Command("help")
+    Command(reserved::kHelp)
         .about("Print this message or the help of the given subcommand(s)")
         .args(kHelpSubcommandArgs);
 

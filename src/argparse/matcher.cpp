@@ -45,7 +45,12 @@ std::size_t find_short(const Command& cmd, char c) {
   return npos;
 }
 
-std::string quoted(std::string_view word) { return "'" + to_utf8_lossy(word) + "'"; }
+std::string quoted(std::string_view word) {
+  std::string out = "'";
+  out += to_utf8_lossy(word);
+  out += '\'';
+  return out;
+}
 
 std::uint64_t max_of(ValueType type) {
   return type == ValueType::kU32 ? std::numeric_limits<std::uint32_t>::max()
@@ -369,7 +374,10 @@ Matcher::MaybeError Matcher::finish(ArgMatches& out, bool has_subcommand) {
   }
   if (!has_subcommand && cmd.is_subcommand_required()) {
     std::string name;
-    for (const Command* c : path_) name += (name.empty() ? "" : " ") + std::string(c->name());
+    for (const Command* c : path_) {
+      if (!name.empty()) name += ' ';
+      name += c->name();
+    }
     return error(ErrorKind::kMissingSubcommand,
                  "'" + name + "' requires a subcommand but one was not provided",
                  {.valid_values = visible_subcommands(cmd)});

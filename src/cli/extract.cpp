@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/record_schema.h"
+#include "cli/grammar.h"
 #include "vesk/cli/root.h"
 
 namespace vesk::cli {
@@ -78,9 +78,9 @@ template <class R>
 bool fill(ArgMatches& m, R& record, MaybeError& err) {
   return std::apply(
       [&](const auto&... field) {
-        return (... && take(m, field.name, record.*(field.member), err));
+        return (... && take(m, field.id(), record.*(field.member), err));
       },
-      schema::schema(schema::Of<R>{}).fields);
+      grammar::kDeclaration<R>.fields);
 }
 
 // Makes `out` the alternative whose command name is the name of the
@@ -95,8 +95,8 @@ bool extract_variant_into(ArgMatches& parent, Variant& out, MaybeError& err) {
     return false;
   }
   bool filled = false;
-  const bool known = schema::any_alternative<Variant>([&]<class R>(schema::Of<R> of) {
-    if (schema::schema(of).command != sub->name()) return false;
+  const bool known = grammar::any_alternative<Variant>([&]<class R>(grammar::Of<R>) {
+    if (grammar::kDeclaration<R>.command.name() != sub->name()) return false;
     filled = fill(*sub, out.template emplace<R>(), err);
     return true;
   });

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <variant>
 
-#include "cli/record_schema.h"
+#include "cli/grammar.h"
 #include "cli/unicode.h"
 
 namespace vesk::cli {
@@ -139,18 +139,18 @@ void render_quoted(std::string& out, std::string_view bytes) {
 
 template <class R>
 void render_record(std::string& out, const R& record) {
-  constexpr auto kSchema = schema::schema(schema::Of<R>{});
-  out += kSchema.variant;
-  if constexpr (std::tuple_size_v < decltype(kSchema.fields) >> 0) {
+  constexpr const auto& kDeclaration = grammar::kDeclaration<R>;
+  out += kDeclaration.variant;
+  if constexpr (std::tuple_size_v < decltype(kDeclaration.fields) >> 0) {
     out += " { ";
     bool first = true;
     std::apply(
         [&](const auto&... field) {
-          ((out += first ? "" : ", ", first = false, out += field.name, out += ": ",
+          ((out += first ? "" : ", ", first = false, out += field.id(), out += ": ",
             render_value(out, record.*(field.member))),
            ...);
         },
-        kSchema.fields);
+        kDeclaration.fields);
     out += " }";
   }
 }

@@ -122,7 +122,10 @@ std::string fish_completion(const argparse::Command& root) {
   out += "\n# True when command $argv[1] has subcommands.\n";
   out += "function __" + id + "_has_commands\n    switch $argv[1]\n        case";
   for (const ListedCommand& c : commands) {
-    if (!child_commands(*c.path.back()).empty()) out += " " + single_quoted(c.key);
+    if (!child_commands(*c.path.back()).empty()) {
+      out += ' ';
+      out += single_quoted(c.key);
+    }
   }
   out += "\n            return 0\n    end\n    return 1\nend\n";
 

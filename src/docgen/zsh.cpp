@@ -55,7 +55,7 @@ std::string option_entry(const argparse::Arg& arg) {
   std::string out;
   for (const std::string& spelling : spellings) {
     std::string suffix;
-    if (arg.is_option()) suffix = spelling.starts_with("--") ? "=" : "+";
+    if (arg.is_option()) suffix = spelling.starts_with("--") ? '=' : '+';
     out += " \\\n        " +
            single_quoted(exclusion + spelling + suffix + "[" + bracketed(arg.help()) + "]" + value);
   }
@@ -100,7 +100,10 @@ std::string zsh_completion(const argparse::Command& root) {
       out += "    case $words[1] in\n";
       for (const argparse::Command* sub : subs) {
         std::string pattern(sub->name());
-        for (std::string_view alias : sub->aliases()) pattern += "|" + std::string(alias);
+        for (std::string_view alias : sub->aliases()) {
+          pattern += '|';
+          pattern += alias;
+        }
         out += "        " + pattern + ") " + fn + "_" + identifier(sub->name()) + " ;;\n";
       }
       out += "        help) " + fn + "_help ;;\n";

@@ -1,6 +1,8 @@
 // The shape of the vesk tree: the index of commands, the agreement of every
 // record with its command's declarations, and what help lists.
 
+#include "cli/grammar.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "cli/record_schema.h"
 #include "vesk/argparse/help.h"
 #include "vesk/cli/live.h"
 #include "vesk/cli/parse.h"
@@ -161,12 +162,12 @@ constexpr bool kNeedsValue =
 
 template <class R>
 void expect_record_agrees(const Command& parent) {
-  const auto record = schema::schema(schema::Of<R>{});
+  const auto& record = grammar::kDeclaration<R>;
   SCOPED_TRACE(std::string(record.variant));
-  const Command* command = parent.find_subcommand(record.command);
+  const Command* command = parent.find_subcommand(record.command.name());
   ASSERT_NE(command, nullptr);
   {
-    EXPECT_EQ(command->name(), record.command);  // never an alias
+    EXPECT_EQ(command->name(), record.command.name());  // never an alias
     std::size_t declared = 0;
     std::apply(
         [&](const auto&... field) {
@@ -177,22 +178,22 @@ void expect_record_agrees(const Command& parent) {
                   EXPECT_FALSE(command->subcommands().empty());
                 } else {
                   ++declared;
-                  const Arg* arg = command->find_arg(field.name);
-                  EXPECT_NE(arg, nullptr) << field.name;
+                  const std::string_view name = field.id();
+                  const Arg* arg = command->find_arg(name);
+                  EXPECT_NE(arg, nullptr) << name;
                   if (arg == nullptr) return;
-                  EXPECT_EQ(arg->type(), value_type_of<T>()) << field.name;
-                  EXPECT_EQ(arg->is_list(), (std::is_same_v<T, std::vector<std::string>>))
-                      << field.name;
-                  EXPECT_EQ(arg->is_flag(), (std::is_same_v<T, bool>)) << field.name;
+                  EXPECT_EQ(arg->type(), value_type_of<T>()) << name;
+                  EXPECT_EQ(arg->is_list(), (std::is_same_v<T, std::vector<std::string>>)) << name;
+                  EXPECT_EQ(arg->is_flag(), (std::is_same_v<T, bool>)) << name;
                   EXPECT_EQ(arg->is_required(), kNeedsValue<T> && !arg->default_value().has_value())
-                      << field.name;
+                      << name;
                   EXPECT_EQ(arg->value_name().str(), [&] {
-                    std::string upper(field.name);
+                    std::string upper(name);
                     for (char& c : upper) c = static_cast<char>(std::toupper(c));
                     return upper;
                   }());
                   if (!arg->is_positional()) {
-                    std::string kebab(field.name);
+                    std::string kebab(name);
                     std::replace(kebab.begin(), kebab.end(), '_', '-');
                     EXPECT_EQ(arg->long_name().str(), kebab);
                   }
@@ -215,7 +216,7 @@ void expect_record_agrees(const Command& parent) {
 
 template <class Variant>
 void expect_records_agree(const Command& parent, int& count) {
-  schema::any_alternative<Variant>([&]<class R>(schema::Of<R>) {
+  grammar::any_alternative<Variant>([&]<class R>(grammar::Of<R>) {
     ++count;
     expect_record_agrees<R>(parent);
     return false;

@@ -11,11 +11,12 @@
 #include <string_view>
 
 #include "vesk/argparse/command.h"
+#include "vesk/cli/version.h"
 
 namespace vesk::cli {
 
+// kVersion, in version.h, is generated from the version of the CMake project.
 inline constexpr std::string_view kProgramName = "vesk";
-inline constexpr std::string_view kVersion = "1.10.7";
 
 argparse::Command build_root_command();
 
