@@ -33,7 +33,7 @@
 #include <utility>
 #include <vector>
 
-#include "case_vectors.h"  // tests/: the named cases' vectors, read from their source
+#include "case_vectors.h"  // tests/: the named cases' vectors
 #include "vesk/argparse/argv.h"
 #include "vesk/cli/parse.h"
 #include "vesk/cli/records.h"
@@ -177,10 +177,23 @@ constexpr std::string_view kPollEveryOption[] = {
     "--once",
 };
 
+// A case vector as owned strings, as a program's argv reaches the parser.
+struct Case {
+  std::string name;
+  std::vector<std::string> args;
+};
+
+std::vector<Case> owned_cases() {
+  std::vector<Case> cases;
+  for (const vesk::testing::CaseVector& c : vesk::testing::kCaseVectors) {
+    cases.push_back({std::string(c.name()), {c.args().begin(), c.args().end()}});
+  }
+  return cases;
+}
+
 // The data that the benchmarks read; it outlives the run.
 struct Fixtures {
-  std::vector<vesk::testing::CaseVector> cases =
-      vesk::testing::load_case_vectors(VESK_CLI_PARSE_SOURCE);
+  std::vector<Case> cases = owned_cases();
   Commands poll = cmd::Poll{.id = "perch-0042",
                             .mode = "wait",
                             .setup = true,
@@ -202,7 +215,7 @@ struct Fixtures {
 };
 
 void register_benchmarks(const Fixtures& f) {
-  for (const vesk::testing::CaseVector& c : f.cases) {
+  for (const Case& c : f.cases) {
     benchmark::RegisterBenchmark(("parse/" + c.name).c_str(), bench_parse,
                                  argparse::ArgvView(std::span<const std::string>(c.args)));
   }
@@ -237,7 +250,7 @@ bool vectors_have_their_outcomes(const Fixtures& f) {
     std::fprintf(stderr, "parse_bench: %zu case vectors instead of 43\n", f.cases.size());
     all = false;
   }
-  for (const vesk::testing::CaseVector& c : f.cases) {
+  for (const Case& c : f.cases) {
     expect(c.name, std::span<const std::string>(c.args), !c.name.starts_with("reject_"));
   }
   for (const LongLine& line : f.lines) {

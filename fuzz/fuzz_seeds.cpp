@@ -1,6 +1,6 @@
 // Writes the parse fuzzer's seeds and dictionary.
 //
-//   fuzz_seeds CLI_PARSE_SOURCE SEEDS_DIR DICTIONARY
+//   fuzz_seeds SEEDS_DIR DICTIONARY
 //
 // The seeds, one file per vector in the fuzzer's input format, are the named
 // cases' vectors (`case-<name>`) and, for every command of the grammar, its
@@ -142,19 +142,19 @@ void write_dictionary(const std::string& path, const Command& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: fuzz_seeds CLI_PARSE_SOURCE SEEDS_DIR DICTIONARY\n");
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: fuzz_seeds SEEDS_DIR DICTIONARY\n");
     return 1;
   }
   try {
-    SeedWriter seeds(argv[2]);
-    for (const auto& c : vesk::testing::load_case_vectors(argv[1])) {
+    SeedWriter seeds(argv[1]);
+    for (const vesk::testing::CaseVector& c : vesk::testing::kCaseVectors) {
       // Element 0, the program name, is not part of the input.
-      seeds.add("case-" + c.name, {c.args.begin() + 1, c.args.end()});
+      seeds.add("case-" + std::string(c.name()), {c.args().begin() + 1, c.args().end()});
     }
     const Command root = vesk::cli::build_root_command();
     for (const Command* command : root.subcommands()) seeds.add_commands({}, *command);
-    write_dictionary(argv[3], root);
+    write_dictionary(argv[2], root);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "fuzz_seeds: %s\n", e.what());
     return 1;

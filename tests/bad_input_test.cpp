@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "outcome_row.h"
 #include "vesk/argparse/argv.h"
 #include "vesk/argparse/error.h"
 #include "vesk/argparse/result.h"
@@ -30,78 +31,11 @@ using Outcome = argparse::Result<vesk::cli::Cli>;
 // How a refusal shows a byte that is not part of valid UTF-8.
 const std::string R = "\xEF\xBF\xBD";
 
-struct Refused {
-  ErrorKind kind;
-  // The word at fault as the refusal shows it, found in its message or
-  // context. Empty for the help shown when nothing was asked.
-  std::string names;
-};
+using vesk::testing::Accepted;
+using vesk::testing::Refused;
+using vesk::testing::Row;
 
-struct Accepted {
-  std::string rendering;
-};
-
-struct Row {
-  std::string what;
-  std::vector<std::string> words;  // after the program name
-  std::variant<Refused, Accepted> expected;
-};
-
-Outcome parse(const std::vector<std::string>& args) {
-  return vesk::cli::parse_command_line(std::span<const std::string>(args));
-}
-
-// Valid UTF-8 without a control character, so without a line break.
-bool is_one_line(std::string_view text) {
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) return false;
-  }
-  return argparse::is_valid_utf8(text);
-}
-
-bool names_word(const argparse::ParseError& error, std::string_view word) {
-  const auto has = [&](const std::string& text) { return text.find(word) != std::string::npos; };
-  return has(error.message()) || has(error.context().invalid_value) ||
-         has(error.context().invalid_arg);
-}
-
-void check(const Row& row) {
-  std::vector<std::string> args{"vesk"};
-  args.insert(args.end(), row.words.begin(), row.words.end());
-  SCOPED_TRACE(row.what + ": " + vesk::cli::to_debug_string(row.words).substr(0, 200));
-
-  const Outcome result = parse(args);
-  const Outcome again = parse(args);
-  ASSERT_EQ(result.has_value(), again.has_value());
-  if (result) {
-    EXPECT_TRUE(result.value() == again.value());
-  } else {
-    EXPECT_TRUE(result.error() == again.error());
-  }
-
-  if (const auto* refused = std::get_if<Refused>(&row.expected)) {
-    ASSERT_FALSE(result) << "accepted as "
-                         << vesk::cli::to_debug_string(result->command.value()).substr(0, 200);
-    const argparse::ParseError& error = result.error();
-    const std::string debug = error.debug_string();
-    EXPECT_EQ(error.kind(), refused->kind) << debug.substr(0, 400);
-    EXPECT_TRUE(names_word(error, refused->names)) << debug.substr(0, 400);
-    EXPECT_EQ(debug.find('\n'), std::string::npos);
-    return;
-  }
-  const auto& accepted = std::get<Accepted>(row.expected);
-  ASSERT_TRUE(result) << result.error().debug_string().substr(0, 400);
-  ASSERT_TRUE(result->command.has_value());
-  const std::string rendering = vesk::cli::to_debug_string(*result->command);
-  EXPECT_EQ(rendering.size(), accepted.rendering.size());
-  EXPECT_TRUE(rendering == accepted.rendering) << rendering.substr(0, 400);
-  EXPECT_TRUE(is_one_line(rendering)) << rendering.substr(0, 400);
-}
-
-void check_all(std::span<const Row> rows) {
-  for (const Row& row : rows) check(row);
-}
+void check_all(std::span<const Row> rows) { vesk::testing::expect_outcomes(rows); }
 
 std::string poll_with_timeout(std::string_view timeout) {
   return "Poll { id: \"x\", mode: \"listen\", setup: false, live: false, psyche: false, timeout: " +

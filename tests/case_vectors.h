@@ -1,26 +1,99 @@
-// The argument vectors of the named parse cases, read from their source.
+// The argument vectors of the 43 named parse cases, as constant data.
 //
-// Each case in tests/cli_parse.cpp begins with a line `CLI_CASE(name) {` and
-// parses one vector written as a braced list of string literals:
-// `parse_args({"vesk", "setup", "testid"})`. `load_case_vectors` reads them
-// back in source order, so other tests and the fuzzer's seeds use exactly the
-// vectors that the cases use. It throws std::runtime_error when the file
-// cannot be read or a case does not have that shape.
+// `cli_parse` takes each case's vector from here (`case_args`), and so do the
+// benchmarks, the concurrency test and the fuzzer's seeds: they all use
+// exactly the vectors that the cases use. The rows are in the cases' source
+// order; element 0 of every vector is the program name "vesk".
 
 #ifndef VESK_TESTS_CASE_VECTORS_H_
 #define VESK_TESTS_CASE_VECTORS_H_
 
-#include <string>
-#include <vector>
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <span>
+#include <string_view>
 
 namespace vesk::testing {
 
-struct CaseVector {
-  std::string name;               // the case's name, as `parse_setup`
-  std::vector<std::string> args;  // element 0 is "vesk"
+class CaseVector {
+ public:
+  static constexpr std::size_t kMaxWords = 8;
+
+  constexpr CaseVector(std::string_view name, std::initializer_list<std::string_view> words)
+      : name_(name), size_(words.size()) {
+    if (words.size() > kMaxWords) throw "a case vector of more than kMaxWords words";
+    std::size_t i = 0;
+    for (std::string_view word : words) words_[i++] = word;
+  }
+
+  // The case's name, as `parse_setup`.
+  [[nodiscard]] constexpr std::string_view name() const { return name_; }
+  // The whole vector, program name first.
+  [[nodiscard]] constexpr std::span<const std::string_view> args() const {
+    return {words_.data(), size_};
+  }
+
+ private:
+  std::string_view name_;
+  std::array<std::string_view, kMaxWords> words_{};
+  std::size_t size_;
 };
 
-std::vector<CaseVector> load_case_vectors(const std::string& source_path);
+inline constexpr CaseVector kCaseVectors[] = {
+    {"parse_setup", {"vesk", "setup", "testid"}},
+    {"parse_setup_with_mode", {"vesk", "setup", "testid", "wait"}},
+    {"parse_poll_minimal", {"vesk", "poll", "myid"}},
+    {"parse_poll_all_flags", {"vesk", "poll", "myid", "listen", "--setup", "--live", "--psyche"}},
+    {"parse_poll_session_id", {"vesk", "poll", "myid", "--session-id", "abc-123-uuid"}},
+    {"parse_doctor", {"vesk", "doctor"}},
+    {"parse_doctor_fix", {"vesk", "doctor", "--fix"}},
+    {"parse_send", {"vesk", "send", "target", "from"}},
+    {"parse_send_without_from", {"vesk", "send", "target"}},
+    {"parse_send_with_reply_to", {"vesk", "send", "target", "--reply-to", "myid"}},
+    {"parse_send_deferred", {"vesk", "send", "target", "from", "--deferred"}},
+    {"parse_deliver_alias", {"vesk", "deliver", "target", "from"}},
+    {"parse_ring", {"vesk", "ring", "target", "from"}},
+    {"parse_ring_without_from", {"vesk", "ring", "target"}},
+    {"parse_ask_alias", {"vesk", "ask", "target", "from"}},
+    {"parse_reply_deprecated", {"vesk", "reply", "sender", "myid"}},
+    {"parse_list", {"vesk", "list"}},
+    {"parse_stop_id", {"vesk", "stop", "myid"}},
+    {"parse_stop_all", {"vesk", "stop", "--all"}},
+    {"parse_cleanup_session", {"vesk", "cleanup-session"}},
+    {"parse_cleanup_session_with_id", {"vesk", "cleanup-session", "sess123"}},
+    {"parse_gsd_setup", {"vesk", "gsd-setup"}},
+    {"parse_reboot", {"vesk", "reboot", "myid"}},
+    {"parse_reboot_without_id", {"vesk", "reboot"}},
+    {"parse_stash", {"vesk", "stash", "myid"}},
+    {"parse_stash_with_psyche", {"vesk", "stash", "myid", "has_psyche"}},
+    {"parse_session_resume", {"vesk", "session-resume"}},
+    {"parse_live_start", {"vesk", "live", "start", "waffle"}},
+    {"parse_live_start_period", {"vesk", "live", "start", "waffle", "--period", "600"}},
+    {"parse_live_stop", {"vesk", "live", "stop", "myid"}},
+    {"parse_live_stop_all", {"vesk", "live", "stop", "--all"}},
+    {"parse_live_list", {"vesk", "live", "list"}},
+    {"parse_live_commune", {"vesk", "live", "commune", "selfid"}},
+    {"parse_live_commune_no_id", {"vesk", "live", "commune"}},
+    {"parse_live_amend_signoff",
+     {"vesk", "live", "amend-signoff", "pelmin", "extra", "work", "done"}},
+    {"parse_live_pulse_wait", {"vesk", "live", "pulse-wait", "120"}},
+    {"parse_live_list_psyches", {"vesk", "live", "list-psyches"}},
+    {"parse_live_context_save", {"vesk", "live", "context-save", "selfid", "summary", "text"}},
+    {"parse_live_psyche_download", {"vesk", "live", "psyche-download", "selfid"}},
+    {"parse_live_clear_psyche", {"vesk", "live", "clear-psyche", "selfid"}},
+    {"parse_live_revive", {"vesk", "live", "revive", "myid"}},
+    {"parse_live_revive_period", {"vesk", "live", "revive", "myid", "--period", "300"}},
+    {"reject_unknown_subcommand", {"vesk", "foobar"}},
+};
+
+// The vector of the case `name`; a name without a vector does not compile.
+consteval std::span<const std::string_view> case_args(std::string_view name) {
+  for (const CaseVector& c : kCaseVectors) {
+    if (c.name() == name) return c.args();
+  }
+  throw "no case vector of that name";
+}
 
 }  // namespace vesk::testing
 

@@ -10,6 +10,7 @@
 #include <latch>
 #include <span>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -25,8 +26,8 @@ using Outcome = argparse::Result<vesk::cli::Cli>;
 constexpr std::size_t kThreads = 8;
 constexpr std::size_t kRounds = 500;
 
-Outcome parse(const std::vector<std::string>& args) {
-  return vesk::cli::parse_command_line(std::span<const std::string>(args));
+Outcome parse(std::span<const std::string_view> args) {
+  return vesk::cli::parse_command_line(args);
 }
 
 bool same(const Outcome& a, const Outcome& b) {
@@ -35,11 +36,11 @@ bool same(const Outcome& a, const Outcome& b) {
 }
 
 TEST(Concurrency, EightThreadsGetTheSingleThreadedResults) {
-  const auto cases = vesk::testing::load_case_vectors(VESK_CLI_PARSE_SOURCE);
+  const std::span<const vesk::testing::CaseVector> cases = vesk::testing::kCaseVectors;
   ASSERT_EQ(cases.size(), 43u);
   std::vector<Outcome> expected;
   expected.reserve(cases.size());
-  for (const auto& c : cases) expected.push_back(parse(c.args));
+  for (const auto& c : cases) expected.push_back(parse(c.args()));
 
   // Each thread writes only its own slot: the names of the cases whose
   // result differed, once per round.
@@ -55,7 +56,9 @@ TEST(Concurrency, EightThreadsGetTheSingleThreadedResults) {
         // overlap.
         for (std::size_t k = 0; k < cases.size(); ++k) {
           const std::size_t i = (k + t * 5) % cases.size();
-          if (!same(parse(cases[i].args), expected[i])) mismatches[t].push_back(cases[i].name);
+          if (!same(parse(cases[i].args()), expected[i])) {
+            mismatches[t].emplace_back(cases[i].name());
+          }
         }
       }
     });

@@ -3,54 +3,51 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "conformance_vectors.h"
+#include "outcome_row.h"
 #include "vesk/argparse/error.h"
-#include "vesk/cli/parse.h"
-#include "vesk/cli/render.h"
 
 namespace {
 
 using argparse::ErrorKind;
+using vesk::testing::Accepted;
+using vesk::testing::Refused;
+using vesk::testing::Row;
 
-// The outcome of one vector, in the words of expected.txt.
-std::string outcome_of(const argparse::Result<vesk::cli::Cli>& result, std::string& rendering) {
-  if (result) {
-    if (result->command) rendering = vesk::cli::to_debug_string(*result->command);
-    return "accepted";
+// A conformance vector as an outcome row; nothing for an open outcome.
+std::optional<Row> row_of(const vesk::testing::ConformanceCase& c) {
+  std::variant<Accepted, Refused> expected;
+  if (c.outcome == "accepted") {
+    expected = Accepted{c.has_rendering ? std::optional(c.rendering) : std::nullopt};
+  } else if (c.outcome == "help") {
+    expected = Refused{ErrorKind::kDisplayHelp, {}};
+  } else if (c.outcome == "version") {
+    expected = Refused{ErrorKind::kDisplayVersion, "vesk 1.10.7"};
+  } else if (c.outcome == "refused") {
+    expected = Refused{std::nullopt, {}};
+  } else {
+    return std::nullopt;
   }
-  switch (result.error().kind()) {
-    case ErrorKind::kDisplayHelp:
-      return "help";
-    case ErrorKind::kDisplayVersion:
-      return "version";
-    default:
-      return "refused";
-  }
+  return Row("line " + std::to_string(c.line) + ": " + c.vector_text,
+             std::vector<std::string>(c.args.begin() + 1, c.args.end()), std::move(expected));
 }
 
 TEST(Conformance, EveryVectorHasItsOutcome) {
   const auto cases = vesk::testing::load_conformance(VESK_CONFORMANCE_DIR);
   ASSERT_EQ(cases.size(), 3000u);
-  std::size_t checked = 0;
+  std::vector<Row> rows;
   for (const auto& c : cases) {
-    if (c.outcome == "open") continue;
-    ++checked;
-    const auto result = vesk::cli::parse_command_line(std::span<const std::string>(c.args));
-    std::string rendering;
-    const std::string got = outcome_of(result, rendering);
-    std::string detail;
-    if (!result) detail = " (" + result.error().debug_string() + ")";
-    EXPECT_EQ(got, c.outcome) << "line " << c.line << ": " << c.vector_text << detail;
-    if (got == "accepted" && c.has_rendering) {
-      EXPECT_EQ(rendering, c.rendering) << "line " << c.line << ": " << c.vector_text;
-    }
-    if (got == "version" && c.outcome == "version") {
-      EXPECT_EQ(result.error().message(), "vesk 1.10.7") << "line " << c.line;
-    }
+    ASSERT_FALSE(c.args.empty()) << "line " << c.line;
+    if (auto row = row_of(c)) rows.push_back(std::move(*row));
   }
-  EXPECT_GT(checked, 2900u);
+  EXPECT_GT(rows.size(), 2900u);
+  vesk::testing::expect_outcomes(rows);
 }
 
 }  // namespace

@@ -6,39 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "outcome_row.h"
 #include "vesk/argparse/error.h"
-#include "vesk/cli/parse.h"
-#include "vesk/cli/render.h"
 
 namespace vesk::cli {
 namespace {
 
 using argparse::ErrorKind;
 
-struct Row {
-  std::vector<std::string> words;
-  std::variant<std::string, ErrorKind> expected;
-};
-
-void expect_rows(const std::vector<Row>& rows) {
-  for (const Row& row : rows) {
-    std::vector<std::string> words = row.words;
-    words.insert(words.begin(), "vesk");
-    SCOPED_TRACE(::testing::PrintToString(words));
-    const auto result = parse_command_line(std::span<const std::string>(words));
-    if (const auto* rendering = std::get_if<std::string>(&row.expected)) {
-      ASSERT_TRUE(result.has_value()) << result.error().debug_string();
-      EXPECT_EQ(to_debug_string(*result->command), *rendering);
-    } else {
-      ASSERT_FALSE(result.has_value()) << to_debug_string(*result->command);
-      EXPECT_EQ(result.error().kind(), std::get<ErrorKind>(row.expected))
-          << result.error().debug_string();
-    }
-  }
-}
+// The rows of one family, checked as every outcome table is.
+void expect_rows(const std::vector<testing::Row>& rows) { testing::expect_outcomes(rows); }
 
 constexpr auto kInvalidValue = ErrorKind::kInvalidValue;
 constexpr auto kUnknown = ErrorKind::kUnknownArgument;

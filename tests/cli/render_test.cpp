@@ -11,24 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "outcome_row.h"
 #include "vesk/cli/parse.h"
 
 namespace vesk::cli {
 namespace {
 
-std::string rendering_of(std::vector<std::string> words) {
-  words.insert(words.begin(), "vesk");
-  auto result = parse_command_line(std::span<const std::string>(words));
-  if (!result) return "refused: " + result.error().debug_string();
-  return to_debug_string(*result->command);
-}
-
 TEST(Render, WorkedExamples) {
-  struct Case {
-    std::vector<std::string> words;
-    std::string rendering;
-  };
-  const Case cases[] = {
+  const std::vector<testing::Row> rows = {
       {{"send", "target", "from"},
        R"(Send { target: "target", from: Some("from"), reply_to: None, deferred: false })"},
       {{"send", "target"},
@@ -49,7 +39,7 @@ TEST(Render, WorkedExamples) {
       {{"new-alarm", "myid", "text", "--message-file", "summary"},
        R"(NewAlarm { self_id: "myid", time_spec: "text", message_file: Some("summary"), message: [] })"},
   };
-  for (const Case& c : cases) EXPECT_EQ(rendering_of(c.words), c.rendering);
+  testing::expect_outcomes(rows);
 }
 
 TEST(Render, TextEscapes) {
