@@ -97,7 +97,9 @@ TEST(BadInput, InvalidUtf8) {
 // well-formed sequence just inside each boundary is accepted.
 TEST(BadInput, Utf8DecoderBoundaries) {
   const auto setup = [](std::string id) {
-    return std::vector<std::string>{"setup", "a" + std::move(id)};
+    std::string word = "a";
+    word += id;
+    return std::vector<std::string>{"setup", std::move(word)};
   };
   const auto refused = [](std::size_t bad_bytes) {
     std::string shown = "a";
@@ -383,7 +385,8 @@ TEST(BadInput, HugeWordsAndLines) {
   std::string alarm_rendering =
       R"(NewAlarm { self_id: "s", time_spec: "t", message_file: None, message: [)";
   for (int i = 0; i < 100'000; ++i) {
-    const std::string word = "w" + std::to_string(i);
+    std::string word = "w";
+    word += std::to_string(i);
     alarm.push_back(word);
     alarm_rendering += (i == 0 ? "\"" : ", \"") + word + "\"";
   }
