@@ -28,7 +28,7 @@
 
 #include "fuzz_input.h"
 #include "vesk/argparse/command.h"
-#include "vesk/argparse/help.h"
+#include "vesk/argparse/report.h"
 #include "vesk/argparse/result.h"
 #include "vesk/argparse/value.h"
 #include "vesk/cli/parse.h"

@@ -44,13 +44,17 @@ std::string poll_with_timeout(std::string_view timeout) {
 
 TEST(BadInput, InvalidUtf8) {
   const Row rows[] = {
-      {"in a command name", {"set\xFFup"}, Refused{ErrorKind::kInvalidUtf8, "set" + R + "up"}},
+      // A word in a command's place names no command, whatever its bytes.
+      {"in a command name",
+       {"set\xFFup"},
+       Refused{ErrorKind::kInvalidSubcommand, "set" + R + "up"}},
       {"in a live command name",
        {"live", "st\xC3rt"},
-       Refused{ErrorKind::kInvalidUtf8, "st" + R + "rt"}},
+       Refused{ErrorKind::kInvalidSubcommand, "st" + R + "rt"}},
       {"in the help target",
        {"help", "li\xFFve"},
-       Refused{ErrorKind::kInvalidUtf8, "li" + R + "ve"}},
+       Refused{ErrorKind::kInvalidSubcommand, "li" + R + "ve"}},
+      {"a lone invalid byte as the command", {"\x80"}, Refused{ErrorKind::kInvalidSubcommand, R}},
       {"in a text positional", {"setup", "\xFFid"}, Refused{ErrorKind::kInvalidUtf8, R + "id"}},
       {"an overlong form", {"setup", "\xC0\xAF"}, Refused{ErrorKind::kInvalidUtf8, R + R}},
       {"a surrogate", {"setup", "\xED\xA0\x80"}, Refused{ErrorKind::kInvalidUtf8, R + R + R}},
@@ -393,7 +397,7 @@ TEST(BadInput, HugeWordsAndLines) {
   alarm_rendering += "] }";
 
   const Row rows[] = {
-      {"a 1 MiB command name", {mib}, Refused{ErrorKind::kInvalidSubcommand, "'" + mib + "'"}},
+      {"a 1 MiB command name", {mib}, Refused{ErrorKind::kInvalidSubcommand, mib}},
       {"a 1 MiB live command name", {"live", mib}, Refused{ErrorKind::kInvalidSubcommand, mib}},
       {"a 1 MiB unknown option",
        {"setup", "x", "--" + mib},
@@ -415,6 +419,35 @@ TEST(BadInput, HugeWordsAndLines) {
       {"a message of 100,000 words", alarm, Accepted{alarm_rendering}},
   };
   check_all(rows);
+}
+
+// A huge word is named whole in the context, for a program to inspect, but
+// its message and tip show it shortened: a refusal stays a few lines long.
+TEST(BadInput, HugeWordsAreShownShortened) {
+  const std::string mib(std::size_t{1} << 20, 'a');
+  const std::vector<std::string> rows[] = {
+      {mib},
+      {"live", mib},
+      {"help", mib},
+      {"setup", "x", "--" + mib},
+      {"setup", "x", "-" + mib},
+      {"live", "start", "-" + mib},
+      {"poll", "x", "--timeout", mib},
+      {"send", "t", "--deferred=" + mib},
+      {"setup", "x", "y", mib},
+  };
+  for (const std::vector<std::string>& words : rows) {
+    std::vector<std::string> args{"vesk"};
+    args.insert(args.end(), words.begin(), words.end());
+    const Outcome result = parse(args);
+    ASSERT_FALSE(result);
+    const argparse::ErrorContext& context = result.error().context();
+    SCOPED_TRACE(result.error().debug_string().substr(0, 300));
+    EXPECT_LT(result.error().message().size(), 200u);
+    EXPECT_LT(context.tip.size(), 200u);
+    EXPECT_NE(result.error().message().find("aaa\u2026aaa"), std::string::npos);
+    EXPECT_NE(context.invalid_value.find(mib), std::string::npos);
+  }
 }
 
 // A program may be started with no arguments at all, not even its name

@@ -7,11 +7,14 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "conformance_vectors.h"
+#include "frontend/style.h"
 #include "run_program.h"
 #include "vesk/argparse/help.h"
 #include "vesk/argparse/listing.h"
@@ -23,7 +26,23 @@ using vesk::testing::RunOptions;
 using vesk::testing::RunResult;
 using vesk::testing::Sink;
 
-RunResult vesk_run(const std::vector<std::string>& args, const RunOptions& options = {}) {
+// Runs the built vesk. Unless a test sets them, the variables that force
+// styling are unset and TERM names an ordinary terminal, so the outcome does
+// not depend on the environment the tests run in.
+RunResult vesk_run(const std::vector<std::string>& args, RunOptions options = {}) {
+  const auto mentioned = [&](std::string_view name) {
+    for (const std::string& s : options.set_env) {
+      if (s.starts_with(std::string(name) + "=")) return true;
+    }
+    for (const std::string& s : options.unset_env) {
+      if (s == name) return true;
+    }
+    return false;
+  };
+  for (const char* name : {"CLICOLOR_FORCE", "FORCE_COLOR"}) {
+    if (!mentioned(name)) options.unset_env.emplace_back(name);
+  }
+  if (!mentioned("TERM")) options.set_env.emplace_back("TERM=xterm");
   return vesk::testing::run_program(VESK_BINARY, args, options);
 }
 
@@ -56,6 +75,17 @@ std::string unstyled(std::string_view text) {
     out += text[i];
   }
   return out;
+}
+
+// `text` with the line breaks that wrapping put into an error's message or
+// tip taken out again.
+std::string unwrapped(std::string text) {
+  const std::string_view continuation = "\n       ";
+  for (std::size_t at = text.find(continuation); at != std::string::npos;
+       at = text.find(continuation, at)) {
+    text.replace(at, continuation.size(), " ");
+  }
+  return text;
 }
 
 // Display columns of a line: one per code point.
@@ -220,6 +250,18 @@ TEST(Frontend, HelpRequestsGoToStandardOutput) {
     EXPECT_TRUE(r.out.starts_with(about_help + "Usage: " + usage + " [COMMAND]...\n"))
         << joined(args) << "\n"
         << r.out;
+  }
+
+  // `help help` is the help of `help`, as `help --help` is.
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"help", "help"}, {"live", "help", "help"}}) {
+    std::vector<std::string> flag = args;
+    flag.back() = "--help";
+    const RunResult r = vesk_run(args);
+    EXPECT_EQ(r.exit_status, 0) << joined(args) << "\n" << r.err;
+    EXPECT_TRUE(r.out.starts_with("Print this message or the help of the given subcommand(s)\n"))
+        << r.out;
+    EXPECT_EQ(r.out, vesk_run(flag).out) << joined(args);
   }
 }
 
@@ -429,8 +471,6 @@ TEST(Frontend, SuggestsOnlyListedNames) {
       {{"hook-chek"}, ""},
       {{"delivr", "t"}, ""},
       {{"_psyche-wraper"}, ""},
-      // `help` names no command after `help`, and is no tip for itself.
-      {{"help", "help"}, ""},
   };
   for (const Case& c : cases) {
     const RunResult r = vesk_run(c.args);
@@ -442,6 +482,214 @@ TEST(Frontend, SuggestsOnlyListedNames) {
                                                                          << r.err;
     }
   }
+}
+
+// Tips name what would work: never a `--` that leads to another refusal, and
+// the option, the command or the change that was likely meant.
+TEST(Frontend, TipsNameWhatWouldWork) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string tip;  // empty: no tip at all
+  };
+  const Case cases[] = {
+      // `-- -1` would be refused as an invalid value in turn.
+      {{"live", "pulse-wait", "-1"},
+       "a value for '<SECONDS>' must be an unsigned number (0 to 18446744073709551615)"},
+      {{"live", "start", "-5"}, "to pass '-5' as a value, use '-- -5'"},
+      // Both positionals are taken: nothing is left for a value after `--`.
+      {{"setup", "x", "y", "-z"}, ""},
+      {{"poll", "x", "-timeout", "5"}, "a similar argument exists: '--timeout'"},
+      {{"poll", "x", "--TIMEOUT", "5"}, "a similar argument exists: '--timeout'"},
+      {{"poll", "x", "--Session-Id=y"}, "a similar argument exists: '--session-id'"},
+      {{"live", "stop", "-all"}, "a similar argument exists: '--all'"},
+      {{"start", "x"}, "'start' is a subcommand of 'live': try 'vesk live start'"},
+      {{"pulse-wait", "5"}, "'pulse-wait' is a subcommand of 'live': try 'vesk live pulse-wait'"},
+      {{"help", "start"}, "'start' is a subcommand of 'live': try 'vesk help live start'"},
+      {{"--", "send", "x"}, "a subcommand cannot follow '--': remove the '--' before 'send'"},
+      {{"live", "--", "start", "x"},
+       "a subcommand cannot follow '--': remove the '--' before 'start'"},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = vesk_run(c.args);
+    EXPECT_EQ(r.exit_status, 2) << joined(c.args);
+    const std::string err = unwrapped(r.err);
+    if (c.tip.empty()) {
+      EXPECT_EQ(err.find("tip:"), std::string::npos) << joined(c.args) << "\n" << r.err;
+    } else {
+      EXPECT_NE(err.find("  tip: " + c.tip + "\n"), std::string::npos) << joined(c.args) << "\n"
+                                                                       << r.err;
+    }
+  }
+}
+
+// Errors wrap at the terminal's width as help does, message and tip lined up
+// after their labels, and never split a number or a quoted word.
+TEST(Frontend, ErrorsWrapAtTheTerminalWidth) {
+  const std::vector<std::string> refusals[] = {
+      {"poll", "x", "--timeout", "99999999999999999999"},
+      {"live", "pulse-wait", "-1"},
+      {"live", "start", "x", "--period", "a b c d e f g h i j k l m n o p"},
+  };
+  for (const unsigned short width : {100, 60, 40}) {
+    for (const std::vector<std::string>& args : refusals) {
+      const RunResult r = vesk_run(args, {.err = Sink::kTerminal, .columns = width});
+      ASSERT_EQ(r.exit_status, 2) << joined(args);
+      const std::string err = unstyled(r.err);
+      for (const std::string& line : lines_of(err)) {
+        EXPECT_LE(columns(line), width) << joined(args) << " at " << width << ": " << line;
+      }
+      EXPECT_NE(unwrapped(err).find("(0 to 18446744073709551615)"), std::string::npos)
+          << joined(args) << " at " << width << ":\n"
+          << r.err;
+    }
+  }
+  // A value with spaces stays whole on its line.
+  const RunResult spaced = vesk_run(refusals[2], {.err = Sink::kTerminal, .columns = 40});
+  EXPECT_NE(spaced.err.find("'a b c d e f g h i j k l m n o p'"), std::string::npos) << spaced.err;
+}
+
+// A `[default: ...]` never breaks across lines, whatever the width.
+TEST(Frontend, DefaultsStayOnOneLine) {
+  for (const unsigned short width : {100, 72, 50}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"poll", "--help"}, {"setup", "--help"}}) {
+      const RunResult r = vesk_run(args, {.out = Sink::kTerminal, .columns = width});
+      ASSERT_EQ(r.exit_status, 0);
+      std::size_t notes = 0;
+      for (const std::string& line : lines_of(unstyled(r.out))) {
+        const std::size_t at = line.find("[default:");
+        if (at == std::string::npos) continue;
+        ++notes;
+        EXPECT_NE(line.find(']', at), std::string::npos) << joined(args) << " at " << width;
+      }
+      EXPECT_GT(notes, 0u) << joined(args) << " at " << width;
+    }
+  }
+}
+
+// The variables that style output: TERM=dumb turns it off on a terminal,
+// CLICOLOR_FORCE and FORCE_COLOR turn it on anywhere, and NO_COLOR wins.
+TEST(Frontend, StylingFollowsTheEnvironment) {
+  struct Case {
+    std::string what;
+    Sink sink;
+    std::vector<std::string> set_env;
+    bool styled;
+  };
+  const Case cases[] = {
+      {"a terminal", Sink::kTerminal, {}, true},
+      {"a dumb terminal", Sink::kTerminal, {"TERM=dumb"}, false},
+      {"a pipe", Sink::kPipe, {}, false},
+      {"a pipe, CLICOLOR_FORCE", Sink::kPipe, {"CLICOLOR_FORCE=1"}, true},
+      {"a pipe, FORCE_COLOR", Sink::kPipe, {"FORCE_COLOR=1"}, true},
+      {"a pipe, CLICOLOR_FORCE=0", Sink::kPipe, {"CLICOLOR_FORCE=0"}, false},
+      {"a dumb terminal, forced", Sink::kTerminal, {"TERM=dumb", "CLICOLOR_FORCE=1"}, true},
+      {"a pipe, forced and NO_COLOR", Sink::kPipe, {"CLICOLOR_FORCE=1", "NO_COLOR=1"}, false},
+      {"a terminal, forced and NO_COLOR", Sink::kTerminal, {"FORCE_COLOR=1", "NO_COLOR=1"}, false},
+  };
+  const std::string plain_error = vesk_run({"sned"}).err;
+  for (const Case& c : cases) {
+    RunOptions options{.out = c.sink, .err = c.sink, .set_env = c.set_env};
+    if (std::none_of(c.set_env.begin(), c.set_env.end(),
+                     [](const std::string& s) { return s.starts_with("NO_COLOR="); })) {
+      options.unset_env.emplace_back("NO_COLOR");
+    }
+    const RunResult help = vesk_run({"poll", "--help"}, options);
+    const RunResult error = vesk_run({"sned"}, options);
+    EXPECT_EQ(help.out.find('\x1b') != std::string::npos, c.styled) << c.what;
+    EXPECT_EQ(error.err.find('\x1b') != std::string::npos, c.styled) << c.what;
+    // Styling changes no letter and no line break.
+    EXPECT_EQ(unstyled(error.err), plain_error) << c.what;
+  }
+}
+
+// The rules alone, with an environment of the test's own.
+TEST(Frontend, StyleRulesReadTheEnvironmentGiven) {
+  using Env = std::vector<std::pair<std::string, std::string>>;
+  struct Case {
+    bool terminal;
+    Env env;
+    bool styled;
+  };
+  const Case cases[] = {
+      {true, {}, true},
+      {false, {}, false},
+      {true, {{"TERM", "dumb"}}, false},
+      {true, {{"TERM", "xterm"}}, true},
+      {true, {{"NO_COLOR", ""}}, true},
+      {true, {{"NO_COLOR", "1"}}, false},
+      {false, {{"CLICOLOR_FORCE", "1"}}, true},
+      {false, {{"CLICOLOR_FORCE", "0"}}, false},
+      {false, {{"FORCE_COLOR", ""}}, false},
+      {false, {{"FORCE_COLOR", "yes"}}, true},
+      {false, {{"FORCE_COLOR", "1"}, {"NO_COLOR", "x"}}, false},
+      {true, {{"TERM", "dumb"}, {"FORCE_COLOR", "3"}}, true},
+  };
+  for (const Case& c : cases) {
+    const vesk::frontend::EnvLookup lookup =
+        [&](std::string_view name) -> std::optional<std::string> {
+      for (const auto& [key, value] : c.env) {
+        if (key == name) return value;
+      }
+      return std::nullopt;
+    };
+    EXPECT_EQ(vesk::frontend::wants_style(c.terminal, lookup), c.styled)
+        << c.terminal << " " << ::testing::PrintToString(c.env);
+  }
+}
+
+// On a styled stream the offending word is yellow and the suggestion green.
+TEST(Frontend, StylesTheWordAndTheSuggestion) {
+  const RunOptions terminal{.err = Sink::kTerminal, .unset_env = {"NO_COLOR"}};
+  const RunResult command = vesk_run({"sned"}, terminal);
+  EXPECT_NE(command.err.find("unrecognized subcommand \x1b[33m'sned'\x1b[0m\n"), std::string::npos)
+      << command.err;
+  EXPECT_NE(command.err.find("a similar subcommand exists: \x1b[32m'send'\x1b[0m\n"),
+            std::string::npos)
+      << command.err;
+  const RunResult twice = vesk_run({"stop", "--all", "--all"}, terminal);
+  EXPECT_NE(twice.err.find("the argument \x1b[33m'--all'\x1b[0m cannot"), std::string::npos)
+      << twice.err;
+  const RunResult missing = vesk_run({"live", "fork", "a"}, terminal);
+  EXPECT_NE(missing.err.find("not provided: \x1b[33m<NEW_ID>\x1b[0m"), std::string::npos)
+      << missing.err;
+}
+
+// Control characters and escape sequences in a person's words reach the
+// terminal escaped, never raw; a huge word is shown shortened.
+TEST(Frontend, UserWordsAreShownEscapedAndBounded) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {{"\x1b[31mred"}, "'\\u{1b}[31mred'"},
+      {{"poll", "x", "--timeout", "1\n2"}, "'1\\n2'"},
+      {{"live", "start", "x", "--period", "\t\r\x7f"}, "'\\t\\r\\u{7f}'"},
+      {{"send", "t",
+        "--\xc2\x9b"
+        "31m"},
+       "'--\\u{9b}31m'"},  // a C1 control: CSI
+      {{"setup", "x", "y", "\x1b]0;title\x07"}, "'\\u{1b}]0;title\\u{7}'"},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = vesk_run(c.args, {.err = Sink::kTerminal, .unset_env = {"NO_COLOR"}});
+    EXPECT_EQ(r.exit_status, 2) << c.shown;
+    const std::string err = unstyled(r.err);
+    EXPECT_NE(err.find(c.shown), std::string::npos) << err;
+    EXPECT_TRUE(std::all_of(err.begin(), err.end(), [](char ch) {
+      return static_cast<unsigned char>(ch) >= 0x20 || ch == '\n';
+    })) << err;
+    EXPECT_EQ(err.find("\xc2\x9b"), std::string::npos) << err;
+  }
+
+  // 131,000 characters are shown as their start and end around an ellipsis.
+  const std::string huge = "--" + std::string(131'000, 'x');
+  const RunResult r = vesk_run({"live", "start", "id", huge});
+  EXPECT_EQ(r.exit_status, 2);
+  EXPECT_LT(r.err.size(), 1000u) << r.err.substr(0, 1000);
+  EXPECT_NE(r.err.find("'--xxxxxxxxxx"), std::string::npos) << r.err.substr(0, 1000);
+  EXPECT_NE(r.err.find("x\u2026x"), std::string::npos) << r.err.substr(0, 1000);
 }
 
 // A sample of the conformance vectors through the binary: the outcome that

@@ -5,17 +5,17 @@
 #include <utility>
 
 #include "argparse/builtins.h"
+#include "argparse/writer.h"
 #include "vesk/argparse/listing.h"
 
 namespace argparse {
 
 namespace {
 
-constexpr std::string_view kBold = "\x1b[1m";
-constexpr std::string_view kBoldUnderline = "\x1b[1m\x1b[4m";
-constexpr std::string_view kRedBold = "\x1b[1m\x1b[31m";
-constexpr std::string_view kGreenBold = "\x1b[1m\x1b[32m";
-constexpr std::string_view kReset = "\x1b[0m";
+using text::columns;
+using text::kBold;
+using text::Span;
+using text::Writer;
 
 constexpr std::size_t kIndent = 2;
 constexpr std::size_t kGap = 2;
@@ -23,107 +23,44 @@ constexpr std::size_t kGap = 2;
 constexpr std::size_t kMinHelpColumns = 30;
 constexpr std::size_t kNextLineIndent = 10;
 
-// Display width: one column per code point.
-std::size_t columns(std::string_view text) {
-  std::size_t n = 0;
-  for (const char c : text) {
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  }
-  return n;
-}
-
-class Writer {
- public:
-  explicit Writer(const TextOptions& options) : options_(options) {}
-
-  void styled(std::string_view text, std::string_view style) {
-    if (options_.styled && !text.empty()) {
-      out_ += style;
-      out_ += text;
-      out_ += kReset;
-    } else {
-      out_ += text;
-    }
-  }
-  void plain(std::string_view text) { out_ += text; }
-  void spaces(std::size_t n) { out_.append(n, ' '); }
-  void heading(std::string_view text) { styled(text, kBoldUnderline); }
-
-  // Writes `text` word-wrapped: the first line continues at column `at`,
-  // later lines start at column `indent`.
-  void wrapped(std::string_view text, std::size_t at, std::size_t indent) {
-    const std::size_t width = std::max(options_.width, indent + 20);
-    std::size_t column = at;
-    bool line_start = true;
-    std::size_t i = 0;
-    while (i < text.size()) {
-      const std::size_t end = std::min(text.find(' ', i), text.size());
-      const std::string_view word = text.substr(i, end - i);
-      i = end + 1;
-      if (word.empty()) continue;
-      const std::size_t w = columns(word);
-      if (!line_start && column + 1 + w > width) {
-        out_ += '\n';
-        spaces(indent);
-        column = indent;
-        line_start = true;
-      }
-      if (!line_start) {
-        out_ += ' ';
-        ++column;
-      }
-      out_ += word;
-      column += w;
-      line_start = false;
-    }
-  }
-
-  std::string take() && { return std::move(out_); }
-  [[nodiscard]] const TextOptions& options() const { return options_; }
-
- private:
-  const TextOptions& options_;
-  std::string out_;
-};
-
 // One row of a Commands, Arguments or Options section.
 struct Item {
   std::string left;  // plain text of the left column
   // The literal names within `left` (offset, length), shown bold.
   std::vector<std::pair<std::size_t, std::size_t>> literals;
   std::string help;
+  std::string note;  // `[default: ...]`, kept on one line
 };
-
-std::string positional_label(const Arg& arg) {
-  std::string label = arg.is_required() ? "<" : "[";
-  arg.value_name().append_to(label);
-  label += arg.is_required() ? ">" : "]";
-  if (arg.is_list()) label += "...";
-  return label;
-}
 
 Item option_item(const Arg& arg) {
   Item item;
-  if (arg.short_name() != '\0') {
-    item.left = std::string("-") + arg.short_name();
-    item.literals.emplace_back(0, 2);
-    if (!arg.long_name().empty()) item.left += ", ";
+  const std::string short_name = short_spelling(arg);
+  const std::string long_name = long_spelling(arg);
+  if (!short_name.empty()) {
+    item.left = short_name;
+    item.literals.emplace_back(0, short_name.size());
+    if (!long_name.empty()) item.left += ", ";
   } else {
     item.left = "    ";
   }
-  if (!arg.long_name().empty()) {
-    const std::size_t start = item.left.size();
-    item.left += "--";
-    arg.long_name().append_to(item.left);
-    item.literals.emplace_back(start, item.left.size() - start);
+  if (!long_name.empty()) {
+    item.literals.emplace_back(item.left.size(), long_name.size());
+    item.left += long_name;
   }
-  if (arg.is_option()) {
-    item.left += " <";
-    arg.value_name().append_to(item.left);
-    item.left += '>';
-  }
-  item.help = argument_help(arg);
+  if (arg.is_option()) item.left += " " + value_label(arg);
+  item.help = arg.help();
+  item.note = default_note(arg);
   return item;
+}
+
+// An item's help text and default note, for Writer::flow.
+std::vector<Span> help_spans(const Item& item) {
+  std::vector<Span> spans{{item.help}};
+  if (!item.note.empty()) {
+    if (!item.help.empty()) spans.push_back({" "});
+    spans.push_back({item.note, {}, /*whole=*/true});
+  }
+  return spans;
 }
 
 void write_section(Writer& w, std::string_view title, const std::vector<Item>& items,
@@ -144,29 +81,21 @@ void write_section(Writer& w, std::string_view title, const std::vector<Item>& i
       done = offset + length;
     }
     w.plain(left.substr(done));
-    if (!item.help.empty()) {
+    if (!item.help.empty() || !item.note.empty()) {
       const std::size_t used = kIndent + columns(item.left);
+      const std::vector<Span> spans = help_spans(item);
       if (next_line || used + kGap > column) {
         const std::size_t indent = next_line ? kNextLineIndent : column;
         w.plain("\n");
         w.spaces(indent);
-        w.wrapped(item.help, indent, indent);
+        w.flow(spans, indent, indent);
       } else {
         w.spaces(column - used);
-        w.wrapped(item.help, column, column);
+        w.flow(spans, column, column);
       }
     }
     w.plain("\n");
   }
-}
-
-std::string command_line_name(std::span<const Command* const> path) {
-  std::string name;
-  for (const Command* c : path) {
-    if (!name.empty()) name += ' ';
-    name += c->name();
-  }
-  return name;
 }
 
 // The words of a usage line after the command's name.
@@ -176,7 +105,7 @@ std::vector<std::string> usage_words(const Command& cmd) {
   if (std::any_of(args.begin(), args.end(), [](const Arg& a) { return !a.is_positional(); })) {
     words.emplace_back("[OPTIONS]");
   }
-  for (const Arg* arg : listed_positionals(cmd)) words.push_back(positional_label(*arg));
+  for (const Arg* arg : listed_positionals(cmd)) words.push_back(value_label(*arg));
   if (!cmd.subcommands().empty()) {
     const bool required = cmd.is_subcommand_required() || cmd.is_arg_required_else_help();
     words.emplace_back(required ? "<COMMAND>" : "[COMMAND]");
@@ -188,7 +117,7 @@ std::vector<std::string> usage_words(const Command& cmd) {
 // width: later lines line up under the first word after the command's name.
 void write_usage(Writer& w, std::span<const Command* const> path) {
   constexpr std::string_view kHeading = "Usage:";
-  const std::string name = command_line_name(path);
+  const std::string name = command_path(path);
   w.heading(kHeading);
   w.plain(" ");
   w.styled(name, kBold);
@@ -213,41 +142,34 @@ void write_usage(Writer& w, std::span<const Command* const> path) {
 
 }  // namespace
 
-std::string describe_arg(const Arg& arg) {
-  if (arg.is_positional()) return positional_label(arg);
-  std::string out;
-  if (!arg.long_name().empty()) {
-    out = "--";
-    arg.long_name().append_to(out);
-  } else {
-    out = std::string("-") + arg.short_name();
-  }
-  if (arg.is_option()) {
-    out += " <";
-    arg.value_name().append_to(out);
-    out += '>';
-  }
-  return out;
+std::string default_note(const Arg& arg) {
+  const auto def = arg.default_value();
+  if (!def || arg.is_flag()) return {};
+  return "[default: " + std::string(*def) + "]";
 }
 
 std::string argument_help(const Arg& arg) {
   std::string help(arg.help());
-  if (const auto def = arg.default_value(); def && !arg.is_flag()) {
+  if (std::string note = default_note(arg); !note.empty()) {
     if (!help.empty()) help += ' ';
-    help += "[default: ";
-    help += *def;
-    help += ']';
+    help += note;
   }
   return help;
 }
 
 std::string render_usage(std::span<const Command* const> path, const TextOptions& options) {
   Writer w(options);
-  w.styled(command_line_name(path), kBold);
+  w.styled(command_path(path), kBold);
   for (const std::string& word : usage_words(*path.back())) {
     w.plain(" ");
     w.plain(word);
   }
+  return std::move(w).take();
+}
+
+std::string render_usage_line(std::span<const Command* const> path, const TextOptions& options) {
+  Writer w(options);
+  write_usage(w, path);
   return std::move(w).take();
 }
 
@@ -265,10 +187,10 @@ std::string render_help(std::span<const Command* const> path, const TextOptions&
   std::vector<Item> opts;
   for (const Command* sub : listed_subcommands(cmd)) {
     commands.push_back(
-        {std::string(sub->name()), {{0, sub->name().size()}}, std::string(sub->about())});
+        {std::string(sub->name()), {{0, sub->name().size()}}, std::string(sub->about()), {}});
   }
   for (const Arg* arg : listed_positionals(cmd)) {
-    arguments.push_back({positional_label(*arg), {}, argument_help(*arg)});
+    arguments.push_back({value_label(*arg), {}, std::string(arg->help()), default_note(*arg)});
   }
   for (const Arg* arg : listed_options(cmd)) opts.push_back(option_item(*arg));
 
@@ -305,52 +227,6 @@ std::optional<CommandPath> resolve_path(const Command& root, std::span<const std
     path.push_back(sub);
   }
   return path;
-}
-
-std::string render_error(const ParseError& error, const TextOptions& options, const Command* root) {
-  const bool is_help = error.kind() == ErrorKind::kDisplayHelp ||
-                       error.kind() == ErrorKind::kDisplayHelpOnMissingArgumentOrSubcommand;
-  const ErrorContext& context = error.context();
-  std::optional<CommandPath> path;
-  if (root != nullptr) path = resolve_path(*root, context.command_path);
-  if (is_help && path) return render_help(*path, options);
-  if (is_help || error.kind() == ErrorKind::kDisplayVersion) {
-    std::string text = error.message();
-    if (text.empty() || text.back() != '\n') text += '\n';
-    return text;
-  }
-  Writer w(options);
-  w.styled("error:", kRedBold);
-  w.plain(" ");
-  w.plain(error.message());
-  w.plain("\n");
-  if (!context.tip.empty()) {
-    w.plain("\n  ");
-    w.styled("tip:", kGreenBold);
-    w.plain(" ");
-    w.plain(context.tip);
-    w.plain("\n");
-  }
-  if (!context.usage.empty() && path) {
-    w.plain("\n");
-    write_usage(w, *path);
-  } else if (!context.usage.empty()) {
-    w.plain("\n");
-    w.heading("Usage:");
-    w.plain(" ");
-    w.plain(context.usage);
-    w.plain("\n");
-  }
-  std::string help_command;
-  for (const std::string& name : context.command_path) {
-    help_command += name;
-    help_command += ' ';
-  }
-  help_command += "--help";
-  w.plain("\nFor more information, try '");
-  w.styled(help_command, kBold);
-  w.plain("'.\n");
-  return std::move(w).take();
 }
 
 }  // namespace argparse

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,9 +9,7 @@
 #include <vector>
 
 #include "argparse/builtins.h"
-#include "vesk/argparse/help.h"
-#include "vesk/argparse/listing.h"
-#include "vesk/argparse/suggest.h"
+#include "argparse/errors.h"
 #include "vesk/argparse/value.h"
 
 namespace argparse {
@@ -45,56 +42,12 @@ std::size_t find_short(const Command& cmd, char c) {
   return npos;
 }
 
-std::string quoted(std::string_view word) {
-  std::string out = "'";
-  out += to_utf8_lossy(word);
-  out += '\'';
-  return out;
-}
-
-std::uint64_t max_of(ValueType type) {
-  return type == ValueType::kU32 ? std::numeric_limits<std::uint32_t>::max()
-                                 : std::numeric_limits<std::uint64_t>::max();
-}
-
-// What a value of `type` must look like, for invalid-value messages.
-std::string expectation(ValueType type) {
-  switch (type) {
-    case ValueType::kBool:
-      return "expected 'true' or 'false'";
-    case ValueType::kU64:
-    case ValueType::kU32:
-      return "expected an " + std::string(to_string(type)) + " (0 to " +
-             std::to_string(max_of(type)) + ")";
-    case ValueType::kText:
-    case ValueType::kPath:
-      break;
-  }
-  return "expected " + std::string(to_string(type));
-}
-
-// The names that help lists for a command's subcommands.
-std::vector<std::string> visible_subcommands(const Command& cmd) {
-  std::vector<std::string> names;
-  for (const Command* sub : listed_subcommands(cmd)) names.emplace_back(sub->name());
-  return names;
-}
-
-// The long options that help lists for a command, with their dashes.
-std::vector<std::string> visible_long_options(const Command& cmd) {
-  std::vector<std::string> names;
-  for (const Arg* arg : listed_options(cmd)) {
-    if (!arg->long_name().empty()) names.push_back("--" + arg->long_name().str());
-  }
-  return names;
-}
-
 }  // namespace
 
 class Matcher {
  public:
-  Matcher(ArgvView argv, std::pmr::memory_resource* resource)
-      : argv_(argv), resource_(resource), path_(resource) {
+  Matcher(ArgvView argv, std::pmr::memory_resource* resource, HelpText help)
+      : argv_(argv), resource_(resource), path_(resource), help_(help) {
     // Room for a root, a group and a command: one allocation, not three.
     path_.reserve(4);
   }
@@ -123,17 +76,19 @@ class Matcher {
   MaybeError store(ArgMatches& out, std::size_t index, std::string_view word, ValueSource source);
   MaybeError check(const Arg& arg, std::string_view word, std::uint64_t* number) const;
 
-  ParseError error(ErrorKind kind, std::string message, ErrorContext context = {}) const;
-  ParseError help_request(std::span<const Command* const> path, ErrorKind kind) const;
+  // `open` is the positional that the word could fill after a `--`, or npos.
   ParseError unknown_argument(const ArgMatches& out, std::string_view word, std::string_view shown,
-                              bool positional_open) const;
-  ParseError invalid_subcommand(const Command& cmd, std::string_view word,
-                                std::span<const Command* const> path) const;
-  ParseError invalid_utf8(std::string_view word, const Arg* arg) const;
+                              std::size_t open, bool after_escape = false) const;
+
+  [[nodiscard]] errors::Path path() const { return path_; }
 
   ArgvView argv_;
   std::pmr::memory_resource* resource_;
   std::pmr::vector<const Command*> path_;  // root to the command being matched
+  HelpText help_;
+  // The positional that the next plain word of the command being matched
+  // fills, or npos, as it stood when the current option word was reached.
+  std::size_t open_positional_ = npos;
 };
 
 Matcher::MaybeError Matcher::match_level(ArgMatches& out, std::size_t pos) {
@@ -149,12 +104,13 @@ Matcher::MaybeError Matcher::match_level(ArgMatches& out, std::size_t pos) {
         escaped = true;
         continue;
       }
-      if (word.size() > 2 && word[0] == '-' && word[1] == '-') {
-        if (auto err = match_long(out, i)) return err;
-        continue;
-      }
       if (word.size() > 1 && word[0] == '-') {
-        if (auto err = match_short(out, i)) return err;
+        open_positional_ = positional;
+        if (word[1] == '-' && word.size() > 2) {
+          if (auto err = match_long(out, i)) return err;
+        } else if (auto err = match_short(out, i)) {
+          return err;
+        }
         continue;
       }
       if (has_subcommands && !filled_positional) {
@@ -168,15 +124,14 @@ Matcher::MaybeError Matcher::match_level(ArgMatches& out, std::size_t pos) {
           return std::nullopt;
         }
         if (word == builtins::kHelpSubcommand.name()) return help_subcommand(i + 1);
-        if (positional == npos) {
-          if (!is_valid_utf8(word)) return invalid_utf8(word, nullptr);
-          return invalid_subcommand(cmd, word, path_);
-        }
+        // Whatever its bytes, a word that names no command is refused as
+        // such; the message shows it as valid UTF-8.
+        if (positional == npos) return errors::invalid_subcommand(path(), word);
       }
     }
     if (positional == npos) {
-      if (!is_valid_utf8(word)) return invalid_utf8(word, nullptr);
-      return unknown_argument(out, word, word, false);
+      if (!is_valid_utf8(word)) return errors::invalid_utf8(path(), word, nullptr);
+      return unknown_argument(out, word, word, npos, escaped);
     }
     if (cmd.args()[positional].is_list()) return match_list(out, positional, i);
     if (auto err = store(out, positional, word, ValueSource::kCommandLine)) return err;
@@ -211,33 +166,26 @@ Matcher::MaybeError Matcher::match_long(ArgMatches& out, std::size_t& i) {
     attached = name.substr(eq + 1);
     name = name.substr(0, eq);
   }
-  if (!is_valid_utf8(name)) return invalid_utf8(word, nullptr);
+  if (!is_valid_utf8(name)) return errors::invalid_utf8(path(), word, nullptr);
   const Command& cmd = out.command();
   const std::size_t index = find_long(cmd, name);
   if (index == npos) {
-    const bool is_help = builtins::kHelpFlag.long_name() == name;
-    const bool is_version = !cmd.version().empty() && builtins::kVersionFlag.long_name() == name;
-    if ((is_help || is_version) && attached) {
-      return error(
-          ErrorKind::kTooManyValues,
-          "unexpected value " + quoted(*attached) + " for '--" + std::string(name) +
-              "' found; the flag takes no value",
-          {.invalid_arg = "--" + std::string(name), .invalid_value = to_utf8_lossy(*attached)});
+    const Arg* builtin = nullptr;
+    if (builtins::kHelpFlag.long_name() == name) {
+      builtin = &builtins::kHelpFlag;
+    } else if (!cmd.version().empty() && builtins::kVersionFlag.long_name() == name) {
+      builtin = &builtins::kVersionFlag;
     }
-    if (is_help) return help_request(path_, ErrorKind::kDisplayHelp);
-    if (is_version) {
-      return error(ErrorKind::kDisplayVersion, render_version(cmd));
+    if (builtin == nullptr) return unknown_argument(out, word, word, open_positional_);
+    if (attached) return errors::flag_with_value(path(), *builtin, *attached);
+    if (builtin == &builtins::kHelpFlag) {
+      return errors::help_request(path(), ErrorKind::kDisplayHelp, help_);
     }
-    return unknown_argument(out, word, word, next_positional(cmd, 0) != npos);
+    return errors::version_request(path());
   }
   const Arg& arg = cmd.args()[index];
   if (arg.is_flag()) {
-    if (attached) {
-      return error(ErrorKind::kTooManyValues,
-                   "unexpected value " + quoted(*attached) + " for '" + describe_arg(arg) +
-                       "' found; the flag takes no value",
-                   {.invalid_arg = describe_arg(arg), .invalid_value = to_utf8_lossy(*attached)});
-    }
+    if (attached) return errors::flag_with_value(path(), arg, *attached);
     return set_flag(out, index);
   }
   return take_option_value(out, index, i, attached);
@@ -250,24 +198,22 @@ Matcher::MaybeError Matcher::match_short(ArgMatches& out, std::size_t& i) {
     const char c = word[j];
     const std::size_t index = find_short(cmd, c);
     if (index == npos) {
-      if (c == builtins::kHelpFlag.short_name())
-        return help_request(path_, ErrorKind::kDisplayHelp);
-      if (c == builtins::kVersionFlag.short_name() && !cmd.version().empty()) {
-        return error(ErrorKind::kDisplayVersion, render_version(cmd));
+      if (c == builtins::kHelpFlag.short_name()) {
+        return errors::help_request(path(), ErrorKind::kDisplayHelp, help_);
       }
-      if (!is_valid_utf8(word)) return invalid_utf8(word, nullptr);
+      if (c == builtins::kVersionFlag.short_name() && !cmd.version().empty()) {
+        return errors::version_request(path());
+      }
+      if (!is_valid_utf8(word)) return errors::invalid_utf8(path(), word, nullptr);
       const bool ascii = static_cast<unsigned char>(c) < 0x80;
-      const std::string shown = (j == 1 || !ascii) ? std::string(word) : std::string("-") + c;
-      return unknown_argument(out, word, shown, next_positional(cmd, 0) != npos);
+      if (j == 1 || !ascii) return unknown_argument(out, word, word, open_positional_);
+      const std::string letter{'-', c};  // `-z` of `-qz`
+      return unknown_argument(out, word, letter, open_positional_);
     }
     const Arg& arg = cmd.args()[index];
     if (arg.is_flag()) {
       if (j + 1 < word.size() && word[j + 1] == '=') {
-        return error(
-            ErrorKind::kTooManyValues,
-            "unexpected value " + quoted(word.substr(j + 2)) + " for '" + describe_arg(arg) +
-                "' found; the flag takes no value",
-            {.invalid_arg = describe_arg(arg), .invalid_value = to_utf8_lossy(word.substr(j + 2))});
+        return errors::flag_with_value(path(), arg, word.substr(j + 2));
       }
       if (auto err = set_flag(out, index)) return err;
       continue;
@@ -285,11 +231,8 @@ Matcher::MaybeError Matcher::match_short(ArgMatches& out, std::size_t& i) {
 
 Matcher::MaybeError Matcher::set_flag(ArgMatches& out, std::size_t index) {
   Entry& e = out.entries_[index];
-  const Arg& arg = out.command().args()[index];
   if (e.source == ValueSource::kCommandLine) {
-    return error(ErrorKind::kArgumentGivenTwice,
-                 "the argument '" + describe_arg(arg) + "' cannot be used more than once",
-                 {.invalid_arg = describe_arg(arg)});
+    return errors::given_twice(path(), out.command().args()[index]);
   }
   e.source = ValueSource::kCommandLine;
   e.number = 1;
@@ -300,9 +243,7 @@ Matcher::MaybeError Matcher::take_option_value(ArgMatches& out, std::size_t inde
                                                std::optional<std::string_view> attached) {
   const Arg& arg = out.command().args()[index];
   if (out.entries_[index].source == ValueSource::kCommandLine) {
-    return error(ErrorKind::kArgumentGivenTwice,
-                 "the argument '" + describe_arg(arg) + "' cannot be used more than once",
-                 {.invalid_arg = describe_arg(arg)});
+    return errors::given_twice(path(), arg);
   }
   std::string_view value;
   if (attached) {
@@ -310,9 +251,7 @@ Matcher::MaybeError Matcher::take_option_value(ArgMatches& out, std::size_t inde
   } else if (i + 1 < argv_.size()) {
     value = argv_[++i];
   } else {
-    return error(ErrorKind::kNoValueGiven,
-                 "a value is required for '" + describe_arg(arg) + "' but none was supplied",
-                 {.invalid_arg = describe_arg(arg)});
+    return errors::no_value_given(path(), arg);
   }
   return store(out, index, value, ValueSource::kCommandLine);
 }
@@ -322,7 +261,7 @@ Matcher::MaybeError Matcher::check(const Arg& arg, std::string_view word,
   std::optional<std::uint64_t> n;
   switch (arg.type()) {
     case ValueType::kText:
-      if (!is_valid_utf8(word)) return invalid_utf8(word, &arg);
+      if (!is_valid_utf8(word)) return errors::invalid_utf8(path(), word, &arg);
       return std::nullopt;
     case ValueType::kPath:
       return std::nullopt;
@@ -331,15 +270,10 @@ Matcher::MaybeError Matcher::check(const Arg& arg, std::string_view word,
       break;
     case ValueType::kU64:
     case ValueType::kU32:
-      n = parse_unsigned(word, max_of(arg.type()));
+      n = parse_unsigned(word, max_value(arg.type()));
       break;
   }
-  if (!n) {
-    return error(ErrorKind::kInvalidValue,
-                 "invalid value " + quoted(word) + " for '" + describe_arg(arg) +
-                     "': " + expectation(arg.type()),
-                 {.invalid_arg = describe_arg(arg), .invalid_value = to_utf8_lossy(word)});
-  }
+  if (!n) return errors::invalid_value(path(), arg, word);
   if (number != nullptr) *number = *n;
   return std::nullopt;
 }
@@ -359,7 +293,8 @@ Matcher::MaybeError Matcher::store(ArgMatches& out, std::size_t index, std::stri
 Matcher::MaybeError Matcher::finish(ArgMatches& out, bool has_subcommand) {
   const Command& cmd = out.command();
   if (!has_subcommand && cmd.is_arg_required_else_help() && out.nothing_given()) {
-    return help_request(path_, ErrorKind::kDisplayHelpOnMissingArgumentOrSubcommand);
+    return errors::help_request(path(), ErrorKind::kDisplayHelpOnMissingArgumentOrSubcommand,
+                                help_);
   }
   const auto args = cmd.args();
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -372,36 +307,19 @@ Matcher::MaybeError Matcher::finish(ArgMatches& out, bool has_subcommand) {
       if (auto err = store(out, i, *def, ValueSource::kDefault)) return err;
     }
   }
-  if (!has_subcommand && cmd.is_subcommand_required()) {
-    std::string name;
-    for (const Command* c : path_) {
-      if (!name.empty()) name += ' ';
-      name += c->name();
-    }
-    return error(ErrorKind::kMissingSubcommand,
-                 "'" + name + "' requires a subcommand but one was not provided",
-                 {.valid_values = visible_subcommands(cmd)});
-  }
-  std::string missing;
-  std::size_t missing_count = 0;
+  if (!has_subcommand && cmd.is_subcommand_required()) return errors::missing_subcommand(path());
+  std::vector<const Arg*> missing;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i].is_required() && out.entries_[i].source == ValueSource::kAbsent) {
-      if (missing_count++ > 0) missing += ", ";
-      missing += describe_arg(args[i]);
+      missing.push_back(&args[i]);
     }
   }
-  if (missing_count > 0) {
-    return error(ErrorKind::kMissingRequiredArgument,
-                 std::string(missing_count == 1 ? "the following required argument was"
-                                                : "the following required arguments were") +
-                     " not provided: " + missing,
-                 {.invalid_arg = missing});
-  }
+  if (!missing.empty()) return errors::missing_arguments(path(), missing);
   return std::nullopt;
 }
 
 Matcher::MaybeError Matcher::help_subcommand(std::size_t first) {
-  CommandPath target(path_.begin(), path_.end());
+  std::vector<const Command*> target(path_.begin(), path_.end());
   for (std::size_t k = first; k < argv_.size(); ++k) {
     const std::string_view word = argv_[k];
     const Command& last = *target.back();
@@ -409,82 +327,37 @@ Matcher::MaybeError Matcher::help_subcommand(std::size_t first) {
       target.push_back(sub);
       continue;
     }
-    CommandPath help_path(path_.begin(), path_.end());
-    help_path.push_back(&builtins::kHelpSubcommand);
-    if (word == "-h" || word == "--help") return help_request(help_path, ErrorKind::kDisplayHelp);
-    if (!is_valid_utf8(word)) return invalid_utf8(word, nullptr);
-    if (last.subcommands().empty()) {
-      ErrorContext context{.invalid_value = to_utf8_lossy(word), .usage = render_usage(help_path)};
-      for (const Command* c : help_path) context.command_path.emplace_back(c->name());
-      return ParseError(ErrorKind::kUnknownArgument,
-                        "unexpected argument " + quoted(word) + " found", std::move(context));
+    // `help help`: the help of `help` itself.
+    if (!last.subcommands().empty() && word == builtins::kHelpSubcommand.name()) {
+      target.push_back(&builtins::kHelpSubcommand);
+      continue;
     }
-    return invalid_subcommand(last, word, target);
+    std::vector<const Command*> help_path(path_.begin(), path_.end());
+    help_path.push_back(&builtins::kHelpSubcommand);
+    if (word == "-h" || word == "--help") {
+      return errors::help_request(help_path, ErrorKind::kDisplayHelp, help_);
+    }
+    if (last.subcommands().empty()) {
+      if (!is_valid_utf8(word)) return errors::invalid_utf8(help_path, word, nullptr);
+      return errors::help_extra_word(help_path, word);
+    }
+    return errors::invalid_subcommand(target, word, /*in_help=*/true);
   }
-  return help_request(target, ErrorKind::kDisplayHelp);
-}
-
-ParseError Matcher::error(ErrorKind kind, std::string message, ErrorContext context) const {
-  context.usage = render_usage(path_);
-  context.command_path.clear();
-  for (const Command* c : path_) context.command_path.emplace_back(c->name());
-  return ParseError(kind, std::move(message), std::move(context));
-}
-
-ParseError Matcher::help_request(std::span<const Command* const> path, ErrorKind kind) const {
-  ErrorContext context;
-  context.usage = render_usage(path);
-  for (const Command* c : path) context.command_path.emplace_back(c->name());
-  return ParseError(kind, render_help(path), std::move(context));
+  return errors::help_request(target, ErrorKind::kDisplayHelp, help_);
 }
 
 ParseError Matcher::unknown_argument(const ArgMatches& out, std::string_view word,
-                                     std::string_view shown, bool positional_open) const {
-  ErrorContext context{.invalid_value = to_utf8_lossy(shown)};
-  if (word.starts_with("--")) {
-    const auto candidates = visible_long_options(out.command());
-    std::string_view name = word;
-    name = name.substr(0, name.find('='));
-    if (auto s = suggest(name, candidates)) {
-      context.tip = "a similar argument exists: '" + *s + "'";
-      context.suggestion = std::move(*s);
-    }
-  }
-  if (context.suggestion.empty() && positional_open && word.starts_with("-")) {
-    context.tip = "to pass " + quoted(word) + " as a value, use '-- " + to_utf8_lossy(word) + "'";
-  }
-  return error(ErrorKind::kUnknownArgument, "unexpected argument " + quoted(shown) + " found",
-               std::move(context));
+                                     std::string_view shown, std::size_t open,
+                                     bool after_escape) const {
+  const Arg* open_arg = open == npos ? nullptr : &out.command().args()[open];
+  return errors::unknown_argument(
+      path(),
+      {.word = word, .shown = shown, .open_positional = open_arg, .after_escape = after_escape});
 }
 
-ParseError Matcher::invalid_subcommand(const Command& cmd, std::string_view word,
-                                       std::span<const Command* const> path) const {
-  ErrorContext context{.invalid_value = std::string(word)};
-  context.valid_values = visible_subcommands(cmd);
-  // A listed name can be refused where it stands (`help` after `help`); it
-  // is no suggestion for itself.
-  if (auto s = suggest(word, context.valid_values); s && *s != word) {
-    context.tip = "a similar subcommand exists: '" + *s + "'";
-    context.suggestion = std::move(*s);
-  }
-  context.usage = render_usage(path);
-  for (const Command* c : path) context.command_path.emplace_back(c->name());
-  return ParseError(ErrorKind::kInvalidSubcommand, "unrecognized subcommand " + quoted(word),
-                    std::move(context));
-}
-
-ParseError Matcher::invalid_utf8(std::string_view word, const Arg* arg) const {
-  ErrorContext context{.invalid_value = to_utf8_lossy(word)};
-  std::string message = "invalid UTF-8 was detected in " + quoted(word);
-  if (arg != nullptr) {
-    context.invalid_arg = describe_arg(*arg);
-    message += " for '" + context.invalid_arg + "'";
-  }
-  return error(ErrorKind::kInvalidUtf8, std::move(message), std::move(context));
-}
-
-Result<ArgMatches> match(const Command& root, ArgvView argv, std::pmr::memory_resource* resource) {
-  return Matcher(argv, resource).run(root);
+Result<ArgMatches> match(const Command& root, ArgvView argv, std::pmr::memory_resource* resource,
+                         HelpText help) {
+  return Matcher(argv, resource, help).run(root);
 }
 
 }  // namespace argparse

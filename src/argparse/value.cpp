@@ -1,5 +1,7 @@
 #include "vesk/argparse/value.h"
 
+#include <limits>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -20,6 +22,20 @@ std::string_view to_string(ValueType type) {
       return "path";
   }
   return "value";
+}
+
+std::uint64_t max_value(ValueType type) {
+  switch (type) {
+    case ValueType::kU64:
+      return std::numeric_limits<std::uint64_t>::max();
+    case ValueType::kU32:
+      return std::numeric_limits<std::uint32_t>::max();
+    case ValueType::kText:
+    case ValueType::kBool:
+    case ValueType::kPath:
+      break;
+  }
+  return 0;
 }
 
 std::size_t ascii_prefix_length(std::string_view bytes) {

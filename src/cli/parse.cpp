@@ -11,7 +11,7 @@
 
 namespace vesk::cli {
 
-argparse::Result<Cli> parse_command_line(argparse::ArgvView args) {
+argparse::Result<Cli> parse_command_line(argparse::ArgvView args, argparse::HelpText help) {
   // The match result lives on this frame: a few hundred bytes for the
   // deepest command, so a successful parse allocates only the record's own
   // storage. A larger need falls back to the heap.
@@ -22,7 +22,7 @@ argparse::Result<Cli> parse_command_line(argparse::ArgvView args) {
   // returns `out`, so it is never moved.
   argparse::Result<Cli> out{Cli{}};
   const argparse::Command root = build_root_command();
-  auto matched = argparse::match(root, args, &arena);
+  auto matched = argparse::match(root, args, &arena, help);
   if (!matched) {
     out = std::move(matched).error();
   } else if (auto error = extract_cli_into(matched.value(), out.value())) {

@@ -1,18 +1,14 @@
 #include "docgen/tree.h"
 
 #include "vesk/argparse/listing.h"
+#include "vesk/argparse/spelling.h"
 
 namespace vesk::docgen {
 
 namespace {
 
 void collect(argparse::CommandPath& path, std::vector<ListedCommand>& out) {
-  std::string key;
-  for (const argparse::Command* c : path) {
-    if (!key.empty()) key += ' ';
-    key += c->name();
-  }
-  out.push_back({path, std::move(key)});
+  out.push_back({path, argparse::command_path(path)});
   for (const argparse::Command* sub : child_commands(*path.back())) {
     path.push_back(sub);
     collect(path, out);
@@ -49,13 +45,6 @@ std::vector<SubcommandLookup> subcommand_lookups(const std::vector<ListedCommand
       out.push_back(std::move(lookup));
     }
   }
-  return out;
-}
-
-std::vector<std::string> option_spellings(const argparse::Arg& arg) {
-  std::vector<std::string> out;
-  if (arg.short_name() != '\0') out.push_back(std::string("-") + arg.short_name());
-  if (!arg.long_name().empty()) out.push_back("--" + arg.long_name().str());
   return out;
 }
 

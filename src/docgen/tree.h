@@ -38,7 +38,7 @@ struct SubcommandLookup {
 std::vector<SubcommandLookup> subcommand_lookups(const std::vector<ListedCommand>& commands);
 
 // `-n` and `--name` of an option or flag, as help shows them; whichever it has.
-std::vector<std::string> option_spellings(const argparse::Arg& arg);
+using argparse::option_spellings;
 
 // The first sentence of `text`, for the one-line descriptions shown next to
 // candidates: up to and including the first full stop followed by a space,

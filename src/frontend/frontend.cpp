@@ -8,7 +8,7 @@
 
 #include "frontend/output.h"
 #include "frontend/terminal.h"
-#include "vesk/argparse/help.h"
+#include "vesk/argparse/report.h"
 #include "vesk/cli/parse.h"
 #include "vesk/cli/render.h"
 #include "vesk/cli/root.h"
@@ -39,7 +39,8 @@ int to_stdout(std::string_view text, int status) {
 }  // namespace
 
 int run(argparse::ArgvView args) {
-  auto parsed = cli::parse_command_line(args);
+  // Help is rendered once, below, for the width of the stream it goes to.
+  auto parsed = cli::parse_command_line(args, argparse::HelpText::kDeferred);
   if (parsed) {
     std::string line;
     if (parsed->command) line = cli::to_debug_string(*parsed->command);

@@ -5,26 +5,30 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+
+#include "frontend/style.h"
 
 namespace vesk::frontend {
 
 namespace {
 
-bool no_color() {
-  const char* value = std::getenv("NO_COLOR");
-  return value != nullptr && value[0] != '\0';
+std::optional<std::string> process_env(std::string_view name) {
+  const char* value = std::getenv(std::string(name).c_str());
+  if (value == nullptr) return std::nullopt;
+  return std::string(value);
 }
 
 }  // namespace
 
 argparse::TextOptions text_options_for(int fd) {
   argparse::TextOptions options{.width = kDefaultWidth, .styled = false};
-  if (isatty(fd) == 0) return options;
+  const bool terminal = isatty(fd) != 0;
   winsize size{};
-  if (ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
+  if (terminal && ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
     options.width = std::min<std::size_t>(size.ws_col, kMaxWidth);
   }
-  options.styled = !no_color();
+  options.styled = wants_style(terminal, process_env);
   return options;
 }
 

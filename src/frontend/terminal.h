@@ -1,9 +1,10 @@
 // How text for one output stream should look.
 //
 // A stream that is a terminal gets its own width (capped at kMaxWidth, so that
-// help on a wide terminal keeps lines a reader can follow) and styling, unless
-// the NO_COLOR environment variable is set to a non-empty value. Any other
-// stream (a pipe, a file, a closed descriptor) gets plain text at 80 columns.
+// help on a wide terminal keeps lines a reader can follow); any other stream
+// (a pipe, a file, a closed descriptor) gets 80 columns. Whether the text is
+// styled follows the environment as style.h says: on a terminal unless
+// NO_COLOR is set or TERM is `dumb`, and elsewhere only when forced.
 
 #ifndef VESK_FRONTEND_TERMINAL_H_
 #define VESK_FRONTEND_TERMINAL_H_

@@ -52,7 +52,10 @@ constexpr Command kNest = Command("nest")
 
 constexpr Command kPlain = Command("plain").about("No arguments");
 
-constexpr const Command* kRootSubs[] = {&kTool, &kRest, &kSecret, &kNest, &kPlain};
+constexpr Arg kWaitArgs[] = {Arg::positional("seconds").required().type(ValueType::kU32)};
+constexpr Command kWait = Command("wait").about("Waits").args(kWaitArgs);
+
+constexpr const Command* kRootSubs[] = {&kTool, &kRest, &kSecret, &kNest, &kPlain, &kWait};
 constexpr Command kRoot = Command("app")
                               .about("An application")
                               .version("2.0")
@@ -222,7 +225,10 @@ TEST_F(MatcherTest, TextMustBeUtf8ButPathsTakeAnyBytes) {
 
   EXPECT_EQ(refused({"app", "tool", "x", "--message", "\xc0\xaf"}).kind(), ErrorKind::kInvalidUtf8);
   EXPECT_EQ(refused({"app", "rest", "h", "ok", "caf\xe9"}).kind(), ErrorKind::kInvalidUtf8);
-  EXPECT_EQ(refused({"app", "\xe2\x82"}).kind(), ErrorKind::kInvalidUtf8);
+  // In a command's place, it names no command.
+  EXPECT_EQ(refused({"app", "\xe2\x82"}).kind(), ErrorKind::kInvalidSubcommand);
+  EXPECT_EQ(refused({"app", "help", "\xe2\x82"}).kind(), ErrorKind::kInvalidSubcommand);
+  EXPECT_EQ(refused({"app", "tool", "x", "--\xe2\x82"}).kind(), ErrorKind::kInvalidUtf8);
 
   ArgMatches m = sub({"app", "tool", "x", "--file", "caf\xe9"});
   EXPECT_EQ(m.take_one<std::filesystem::path>("file")->native(), "caf\xe9");
@@ -321,6 +327,10 @@ TEST_F(MatcherTest, HelpVersionAndMissingSubcommands) {
       {{"app", "nest", "help", "leaf"}, ErrorKind::kDisplayHelp, {"app", "nest", "leaf"}},
       {{"app", "help", "tl"}, ErrorKind::kDisplayHelp, {"app", "tool"}},
       {{"app", "help", "--help"}, ErrorKind::kDisplayHelp, {"app", "help"}},
+      {{"app", "help", "help"}, ErrorKind::kDisplayHelp, {"app", "help"}},
+      {{"app", "nest", "help", "help"}, ErrorKind::kDisplayHelp, {"app", "nest", "help"}},
+      {{"app", "help", "nest", "help"}, ErrorKind::kDisplayHelp, {"app", "nest", "help"}},
+      {{"app", "help", "help", "tool"}, ErrorKind::kUnknownArgument, {"app", "help"}},
       {{"app", "help", "bogus"}, ErrorKind::kInvalidSubcommand, {"app"}},
       {{"app", "help", "tool", "extra"}, ErrorKind::kUnknownArgument, {"app", "help"}},
   };
@@ -425,6 +435,65 @@ TEST_F(MatcherTest, SuggestionsComeFromListedNames) {
 
   const ParseError value = refused({"app", "tool", "-1"});
   EXPECT_EQ(value.context().tip, "to pass '-1' as a value, use '-- -1'");
+}
+
+// A tip names what would work, or there is none.
+TEST_F(MatcherTest, TipsThatWork) {
+  struct Case {
+    std::vector<std::string> words;
+    std::string tip;
+    std::string suggestion;
+  };
+  const Case cases[] = {
+      // One dash, or the wrong case, for a long option.
+      {{"app", "tool", "x", "-verbose"}, "a similar argument exists: '--verbose'", "--verbose"},
+      {{"app", "tool", "x", "-count=2"}, "a similar argument exists: '--count'", "--count"},
+      {{"app", "tool", "x", "--VERBOSE"}, "a similar argument exists: '--verbose'", "--verbose"},
+      {{"app", "tool", "x", "--Message", "m"},
+       "a similar argument exists: '--message'",
+       "--message"},
+      // `-- -1` would be refused in turn; `-- -x` would not.
+      {{"app", "wait", "-1"},
+       "a value for '<SECONDS>' must be an unsigned number (0 to 4294967295)",
+       ""},
+      {{"app", "tool", "-x"}, "to pass '-x' as a value, use '-- -x'", ""},
+      {{"app", "tool", "x", "y", "-x"}, "", ""},
+      {{"app", "plain", "-x"}, "", ""},
+      // A subcommand one level down, and one after `--`.
+      {{"app", "leaf", "7"},
+       "'leaf' is a subcommand of 'nest': try 'app nest leaf'",
+       "app nest leaf"},
+      {{"app", "help", "leaf"},
+       "'leaf' is a subcommand of 'nest': try 'app help nest leaf'",
+       "app help nest leaf"},
+      {{"app", "--", "tool", "x"},
+       "a subcommand cannot follow '--': remove the '--' before 'tool'",
+       ""},
+      {{"app", "nest", "--", "leaf"},
+       "a subcommand cannot follow '--': remove the '--' before 'leaf'",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.words));
+    const ParseError error = refused(c.words);
+    EXPECT_EQ(error.context().tip, c.tip) << error.debug_string();
+    EXPECT_EQ(error.context().suggestion, c.suggestion) << error.debug_string();
+  }
+}
+
+// The help of a request is rendered where it is shown: a deferred request
+// carries the path to it and no text.
+TEST_F(MatcherTest, DeferredHelpCarriesNoText) {
+  const std::string words[] = {"app", "nest", "--help"};
+  auto deferred = match(kRoot, std::span<const std::string>(words),
+                        std::pmr::get_default_resource(), HelpText::kDeferred);
+  ASSERT_FALSE(deferred.has_value());
+  EXPECT_EQ(deferred.error().kind(), ErrorKind::kDisplayHelp);
+  EXPECT_EQ(deferred.error().message(), "");
+  EXPECT_EQ(deferred.error().context().command_path, (std::vector<std::string>{"app", "nest"}));
+  auto rendered = match(kRoot, std::span<const std::string>(words));
+  ASSERT_FALSE(rendered.has_value());
+  EXPECT_NE(rendered.error().message().find("Usage: app nest <COMMAND>"), std::string::npos);
 }
 
 TEST_F(MatcherTest, DebugStringNamesKindContextAndMessage) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "vesk/argparse/help.h"
+#include "vesk/argparse/report.h"
 #include "vesk/cli/live.h"
 #include "vesk/cli/parse.h"
 #include "vesk/cli/root.h"

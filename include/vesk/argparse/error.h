@@ -33,6 +33,11 @@ enum class ErrorKind : unsigned char {
   kInvalidUtf8,
 };
 
+// How a help request comes back: with the help as its message (plain, at
+// 80 columns), or with an empty message, the help left for render_error
+// (report.h) to write once at the width of the output it goes to.
+enum class HelpText : unsigned char { kRendered, kDeferred };
+
 // The kind's name as written in debug renderings ("InvalidValue").
 std::string_view to_string(ErrorKind kind);
 
@@ -56,8 +61,9 @@ class ParseError {
       : kind_(kind), message_(std::move(message)), context_(std::move(context)) {}
 
   [[nodiscard]] ErrorKind kind() const { return kind_; }
-  // For help and version requests, the text to show; otherwise one
-  // sentence that names the offending word.
+  // For help and version requests, the text to show (empty for a help
+  // request made with HelpText::kDeferred); otherwise one sentence that
+  // names the offending word.
   [[nodiscard]] const std::string& message() const { return message_; }
   [[nodiscard]] const ErrorContext& context() const { return context_; }
 

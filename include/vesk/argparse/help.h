@@ -1,12 +1,13 @@
-// Help, usage, version and error texts.
+// Help, usage and version texts.
 //
 // A command is named by its path from the root (`{&root, &live, &start}`).
 // Help shows the about text, a `Usage:` line, then `Commands:`, `Arguments:`
 // and `Options:` sections in declaration order, aligned, with value names,
-// help texts and `[default: ...]`; hidden commands and aliases are left out.
-// Long lines wrap at `width` columns. With `styled`, headings and literals
-// are bold and an error's `error:` is red (ANSI escapes); otherwise the text
-// is plain.
+// help texts and `[default: ...]` (never split across lines); hidden commands
+// and aliases are left out. Long lines wrap at `width` columns. With
+// `styled`, headings and literals are bold (ANSI escapes); otherwise the text
+// is plain. Names are spelled as spelling.h spells them; report.h shows
+// errors in the same way.
 
 #ifndef VESK_ARGPARSE_HELP_H_
 #define VESK_ARGPARSE_HELP_H_
@@ -20,7 +21,7 @@
 
 #include "vesk/argparse/arg.h"
 #include "vesk/argparse/command.h"
-#include "vesk/argparse/error.h"
+#include "vesk/argparse/spelling.h"
 
 namespace argparse {
 
@@ -38,29 +39,26 @@ std::string render_help(std::span<const Command* const> path, const TextOptions&
 // `vesk poll [OPTIONS] <ID> [MODE]`.
 std::string render_usage(std::span<const Command* const> path, const TextOptions& options = {});
 
+// `Usage: ` and the usage of the last command of `path` as help shows it:
+// wrapped at the width, later lines lined up under the first word after the
+// command's name, ending with a newline.
+std::string render_usage_line(std::span<const Command* const> path,
+                              const TextOptions& options = {});
+
 // `name version`, as `vesk 1.10.7`.
 std::string render_version(const Command& root);
 
-// How an argument is named in messages: `--period <PERIOD>`, `--all`, `<ID>`,
-// `[MODE]`, `[MESSAGE]...`.
-std::string describe_arg(const Arg& arg);
-
-// An argument's help text as help shows it: with `[default: ...]` after it
+// An argument's help text as help shows it: with default_note after it
 // when the argument declares a default.
 std::string argument_help(const Arg& arg);
+
+// `[default: 500]` for an option or positional with a default; else empty.
+std::string default_note(const Arg& arg);
 
 // The commands named by `names` (element 0 names the root and is not looked
 // up), following names and aliases and the engine's `help` subcommand; nothing
 // when a name does not resolve.
 std::optional<CommandPath> resolve_path(const Command& root, std::span<const std::string> names);
-
-// The text to show for an error, ending with a newline: help and version as
-// they are; a refusal as `error: ` and its message, a tip when there is one,
-// the usage of the command concerned and a pointer to its `--help`. Given the
-// tree the error came from, help and usage are rendered afresh with
-// `options`; otherwise as the error carries them (80 columns, plain).
-std::string render_error(const ParseError& error, const TextOptions& options = {},
-                         const Command* root = nullptr);
 
 }  // namespace argparse
 

@@ -15,7 +15,9 @@
 // At the end of each command, absent arguments take their defaults, flags
 // that were not given hold false, and required arguments are checked.
 //
-// The first fault ends matching with a `ParseError`. Nothing is printed.
+// The first fault ends matching with a `ParseError`. Nothing is printed. A
+// help request carries its help as its message, or with HelpText::kDeferred
+// leaves it to be rendered where the output's width is known.
 // Values refer into `argv`, which must outlive the result; the result's
 // storage comes from `resource`, which must outlive it too.
 
@@ -26,13 +28,15 @@
 
 #include "vesk/argparse/argv.h"
 #include "vesk/argparse/command.h"
+#include "vesk/argparse/error.h"
 #include "vesk/argparse/matches.h"
 #include "vesk/argparse/result.h"
 
 namespace argparse {
 
 Result<ArgMatches> match(const Command& root, ArgvView argv,
-                         std::pmr::memory_resource* resource = std::pmr::get_default_resource());
+                         std::pmr::memory_resource* resource = std::pmr::get_default_resource(),
+                         HelpText help = HelpText::kRendered);
 
 }  // namespace argparse
 

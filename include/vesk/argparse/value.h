@@ -23,6 +23,9 @@ enum class ValueType : unsigned char { kText, kBool, kU64, kU32, kPath };
 // The name of a value type as shown in diagnostics ("text", "u64", ...).
 std::string_view to_string(ValueType type);
 
+// The largest value of an unsigned integer type (0 for other types).
+std::uint64_t max_value(ValueType type);
+
 // Reads an unsigned decimal integer no larger than `max`.
 constexpr std::optional<std::uint64_t> parse_unsigned(std::string_view word, std::uint64_t max) {
   if (!word.empty() && word.front() == '+') word.remove_prefix(1);

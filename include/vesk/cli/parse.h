@@ -14,7 +14,11 @@
 
 namespace vesk::cli {
 
-argparse::Result<Cli> parse_command_line(argparse::ArgvView args);
+// A help request's message is its help (plain, 80 columns), or with
+// HelpText::kDeferred empty, for argparse::render_error to render once at the
+// width of the output it goes to.
+argparse::Result<Cli> parse_command_line(argparse::ArgvView args,
+                                         argparse::HelpText help = argparse::HelpText::kRendered);
 
 }  // namespace vesk::cli
 

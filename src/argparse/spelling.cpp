@@ -1,0 +1,152 @@
+#include "vesk/argparse/spelling.h"
+
+#include <array>
+#include <cstdio>
+
+#include "vesk/argparse/value.h"
+
+namespace argparse {
+
+namespace {
+
+template <class Names, class NameOf>
+std::string joined(const Names& names, NameOf name_of) {
+  std::string out;
+  for (const auto& n : names) {
+    if (!out.empty()) out += ' ';
+    out += name_of(n);
+  }
+  return out;
+}
+
+bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// A C0 control or DEL (one byte), or a C1 control (U+0080 to U+009F, two
+// bytes from 0xC2 0x80) at the start of the valid UTF-8 text `s`.
+std::size_t control_length(std::string_view s) {
+  const auto b0 = static_cast<unsigned char>(s[0]);
+  if (b0 < 0x20 || b0 == 0x7F) return 1;
+  if (b0 == 0xC2 && s.size() > 1 && static_cast<unsigned char>(s[1]) < 0xA0) return 2;
+  return 0;
+}
+
+// Appends the valid UTF-8 text `s` with its control characters escaped.
+void append_escaped(std::string& out, std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const std::size_t n = control_length(s.substr(i));
+    if (n == 0) {
+      out += s[i++];
+      continue;
+    }
+    const unsigned code = n == 1 ? static_cast<unsigned char>(s[i])
+                                 : static_cast<unsigned char>(s[i + 1]);  // U+0080 to U+009F
+    i += n;
+    switch (code) {
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default: {
+        std::array<char, 12> buf{};
+        std::snprintf(buf.data(), buf.size(), "\\u{%x}", code);
+        out += buf.data();
+      }
+    }
+  }
+}
+
+// The byte offset after the first `n` code points of the valid UTF-8 `s`.
+std::size_t after_code_points(std::string_view s, std::size_t n) {
+  std::size_t i = 0;
+  while (i < s.size() && n > 0) {
+    ++i;
+    while (i < s.size() && is_continuation(s[i])) ++i;
+    --n;
+  }
+  return i;
+}
+
+}  // namespace
+
+std::string command_path(std::span<const Command* const> path) {
+  return joined(path, [](const Command* c) { return c->name(); });
+}
+
+std::string command_path(std::span<const std::string> names) {
+  return joined(names, [](const std::string& n) -> std::string_view { return n; });
+}
+
+std::string short_spelling(const Arg& arg) {
+  if (arg.short_name() == '\0') return {};
+  return {'-', arg.short_name()};
+}
+
+std::string long_spelling(const Arg& arg) {
+  if (arg.long_name().empty()) return {};
+  std::string out = "--";
+  arg.long_name().append_to(out);
+  return out;
+}
+
+std::vector<std::string> option_spellings(const Arg& arg) {
+  std::vector<std::string> out;
+  if (arg.short_name() != '\0') out.push_back(short_spelling(arg));
+  if (!arg.long_name().empty()) out.push_back(long_spelling(arg));
+  return out;
+}
+
+std::string value_label(const Arg& arg) {
+  if (arg.is_flag()) return {};
+  const bool required = arg.is_option() || arg.is_required();
+  std::string label = required ? "<" : "[";
+  arg.value_name().append_to(label);
+  label += required ? ">" : "]";
+  if (arg.is_list()) label += "...";
+  return label;
+}
+
+std::string describe_arg(const Arg& arg) {
+  if (arg.is_positional()) return value_label(arg);
+  std::string out = arg.long_name().empty() ? short_spelling(arg) : long_spelling(arg);
+  if (arg.is_option()) {
+    out += ' ';
+    out += value_label(arg);
+  }
+  return out;
+}
+
+std::string shown_word(std::string_view word) {
+  // Most words are short, printable and valid: shown as they are.
+  bool plain = word.size() <= kLongestShownWord;
+  for (std::size_t i = 0; plain && i < word.size(); ++i) {
+    const auto b = static_cast<unsigned char>(word[i]);
+    plain = b >= 0x20 && b < 0x7F;
+  }
+  if (plain) return std::string(word);
+
+  const std::string text = to_utf8_lossy(word);
+  std::size_t count = 0;
+  for (const char c : text) count += !is_continuation(c);
+  std::string out;
+  if (count <= kLongestShownWord) {
+    append_escaped(out, text);
+    return out;
+  }
+  // The start says most of what the word was; its end shows, for instance,
+  // a value joined with `=`.
+  constexpr std::size_t kTail = 16;
+  constexpr std::size_t kHead = kLongestShownWord - kTail - 1;
+  const std::string_view all = text;
+  append_escaped(out, all.substr(0, after_code_points(all, kHead)));
+  out += "\xE2\x80\xA6";  // …
+  append_escaped(out, all.substr(after_code_points(all, count - kTail)));
+  return out;
+}
+
+}  // namespace argparse

@@ -1,0 +1,85 @@
+// How names and a person's words are spelled in every text: arguments,
+// command paths, and words shown escaped and bounded.
+
+#include "vesk/argparse/spelling.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vesk/argparse/value.h"
+
+namespace argparse {
+namespace {
+
+TEST(Spelling, Arguments) {
+  struct Case {
+    Arg arg;
+    std::string described;
+    std::string label;
+    std::vector<std::string> spellings;
+  };
+  const Case cases[] = {
+      {Arg::option("session_id"), "--session-id <SESSION_ID>", "<SESSION_ID>", {"--session-id"}},
+      {Arg::option("message").short_name('m'),
+       "--message <MESSAGE>",
+       "<MESSAGE>",
+       {"-m", "--message"}},
+      {Arg::option("x").long_name("").short_name('x'), "-x <X>", "<X>", {"-x"}},
+      {Arg::flag("all"), "--all", "", {"--all"}},
+      {Arg::positional("id").required(), "<ID>", "<ID>", {}},
+      {Arg::positional("mode").default_value("listen"), "[MODE]", "[MODE]", {}},
+      {Arg::positional("message").list(), "[MESSAGE]...", "[MESSAGE]...", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(describe_arg(c.arg), c.described);
+    EXPECT_EQ(value_label(c.arg), c.label);
+    EXPECT_EQ(option_spellings(c.arg), c.spellings);
+  }
+  const std::string names[] = {"vesk", "live", "start"};
+  EXPECT_EQ(command_path(names), "vesk live start");
+}
+
+TEST(Spelling, WordsAreShownEscapedAndBounded) {
+  struct Case {
+    std::string word;
+    std::string shown;
+  };
+  const std::string at_limit(kLongestShownWord, 'a');
+  const std::string e_acute = "\xC3\xA9";
+  std::string many_acutes;
+  for (int i = 0; i < 100; ++i) many_acutes += e_acute;
+  std::string cut_acutes;
+  for (int i = 0; i < 47; ++i) cut_acutes += e_acute;
+  cut_acutes += "\xE2\x80\xA6";
+  for (int i = 0; i < 16; ++i) cut_acutes += e_acute;
+  const Case cases[] = {
+      {"send", "send"},
+      {"", ""},
+      {"a b", "a b"},
+      {"C:\\dir", "C:\\dir"},
+      {"caf\xC3\xA9", "caf\xC3\xA9"},
+      {"\x1b[31mred", "\\u{1b}[31mred"},
+      {"a\nb\tc\rd", "a\\nb\\tc\\rd"},
+      {std::string("nul\0x", 5), "nul\\u{0}x"},
+      {"del\x7f", "del\\u{7f}"},
+      {"csi\xC2\x9B"
+       "1m",
+       "csi\\u{9b}1m"},                  // U+009B, a C1 control
+      {"nbsp\xC2\xA0", "nbsp\xC2\xA0"},  // U+00A0 is printable
+      {"bad\xFF", "bad\xEF\xBF\xBD"},
+      {at_limit, at_limit},
+      {at_limit + "b", std::string(47, 'a') + "\xE2\x80\xA6" + std::string(15, 'a') + "b"},
+      // Cut between characters, never inside one.
+      {many_acutes, cut_acutes},
+  };
+  for (const Case& c : cases) {
+    const std::string shown = shown_word(c.word);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_TRUE(is_valid_utf8(shown)) << shown;
+  }
+}
+
+}  // namespace
+}  // namespace argparse
