@@ -163,8 +163,8 @@ TEST(Frontend, OutcomesOnStandardOutputAndError) {
       {{"live", "start", "waffle", "--period", "abc"},
        2,
        "",
-       "error: invalid value 'abc' for '--period <PERIOD>': expected an unsigned 64-bit integer "
-       "(0 to 18446744073709551615)\n\n"
+       "error: invalid value 'abc' for '--period <PERIOD>': expected an unsigned 64-bit\n"
+       "       integer (0 to 18446744073709551615)\n\n"
        "Usage: vesk live start [OPTIONS] <ID>\n\n"
        "For more information, try 'vesk live start --help'.\n"},
       {{"live", "fork", "a"},
@@ -384,7 +384,8 @@ TEST(Frontend, StylesOnlyATerminalWithoutNoColor) {
 
   const RunResult error = vesk_run({"sned"}, terminal);
   EXPECT_EQ(error.exit_status, 2);
-  EXPECT_TRUE(error.err.starts_with("\x1b[1m\x1b[31merror:\x1b[0m unrecognized subcommand 'sned'"))
+  EXPECT_TRUE(error.err.starts_with(
+      "\x1b[1m\x1b[31merror:\x1b[0m unrecognized subcommand \x1b[33m'sned'\x1b[0m"))
       << error.err;
   // A pipe gets plain text even when standard error is a terminal.
   const RunResult piped = vesk_run({"poll", "--help"}, {.err = Sink::kTerminal});

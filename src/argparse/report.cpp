@@ -110,9 +110,13 @@ std::string render_error(const ParseError& error, const TextOptions& options, co
     help_command += ' ';
   }
   help_command += "--help";
-  w.plain("\nFor more information, try '");
-  w.styled(help_command, text::kBold);
-  w.plain("'.\n");
+  const Span pointer[] = {{"For more information, try "},
+                          {"'", {}, true},
+                          {help_command, text::kBold, true},
+                          {"'.", {}, true}};
+  w.plain("\n");
+  w.flow(pointer, 0, 0);
+  w.plain("\n");
   return std::move(w).take();
 }
 
