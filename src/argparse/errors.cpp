@@ -116,7 +116,7 @@ ParseError unknown_argument(Path path, const UnknownWord& unknown) {
     if (cmd.find_subcommand(word) != nullptr) {
       context.tip = "a subcommand cannot follow '--': remove the '--' before " + quoted(word);
     }
-  } else if (word.starts_with("-") && word.size() > 2 && unknown.shown == word) {
+  } else if (word.starts_with("-") && word.size() > 2 && !unknown.in_cluster) {
     // `--name`, and `-name` for a one-dash slip.
     if (auto s = similar_long_option(cmd, word)) {
       context.tip = "a similar argument exists: " + quoted_name(*s);

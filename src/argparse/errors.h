@@ -37,6 +37,7 @@ struct UnknownWord {
   // The positional that the word would fill after a `--`, if one is open.
   const Arg* open_positional = nullptr;
   bool after_escape = false;  // the word came after `--`
+  bool in_cluster = false;    // letters before the fault were short flags
 };
 ParseError unknown_argument(Path path, const UnknownWord& unknown);
 

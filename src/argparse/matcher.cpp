@@ -76,9 +76,11 @@ class Matcher {
   MaybeError store(ArgMatches& out, std::size_t index, std::string_view word, ValueSource source);
   MaybeError check(const Arg& arg, std::string_view word, std::uint64_t* number) const;
 
-  // `open` is the positional that the word could fill after a `--`, or npos.
+  // `open` is the positional that the word could fill after a `--`, or npos;
+  // `in_cluster` says that letters of the word before the fault were flags.
   ParseError unknown_argument(const ArgMatches& out, std::string_view word, std::string_view shown,
-                              std::size_t open, bool after_escape = false) const;
+                              std::size_t open, bool after_escape = false,
+                              bool in_cluster = false) const;
 
   [[nodiscard]] errors::Path path() const { return path_; }
 
@@ -206,9 +208,10 @@ Matcher::MaybeError Matcher::match_short(ArgMatches& out, std::size_t& i) {
       }
       if (!is_valid_utf8(word)) return errors::invalid_utf8(path(), word, nullptr);
       const bool ascii = static_cast<unsigned char>(c) < 0x80;
-      if (j == 1 || !ascii) return unknown_argument(out, word, word, open_positional_);
+      if (j == 1) return unknown_argument(out, word, word, open_positional_);
+      if (!ascii) return unknown_argument(out, word, word, open_positional_, false, true);
       const std::string letter{'-', c};  // `-z` of `-qz`
-      return unknown_argument(out, word, letter, open_positional_);
+      return unknown_argument(out, word, letter, open_positional_, false, true);
     }
     const Arg& arg = cmd.args()[index];
     if (arg.is_flag()) {
@@ -347,12 +350,14 @@ Matcher::MaybeError Matcher::help_subcommand(std::size_t first) {
 }
 
 ParseError Matcher::unknown_argument(const ArgMatches& out, std::string_view word,
-                                     std::string_view shown, std::size_t open,
-                                     bool after_escape) const {
+                                     std::string_view shown, std::size_t open, bool after_escape,
+                                     bool in_cluster) const {
   const Arg* open_arg = open == npos ? nullptr : &out.command().args()[open];
-  return errors::unknown_argument(
-      path(),
-      {.word = word, .shown = shown, .open_positional = open_arg, .after_escape = after_escape});
+  return errors::unknown_argument(path(), {.word = word,
+                                           .shown = shown,
+                                           .open_positional = open_arg,
+                                           .after_escape = after_escape,
+                                           .in_cluster = in_cluster});
 }
 
 Result<ArgMatches> match(const Command& root, ArgvView argv, std::pmr::memory_resource* resource,

@@ -104,12 +104,8 @@ std::string render_error(const ParseError& error, const TextOptions& options, co
     w.plain(context.usage);
     w.plain("\n");
   }
-  std::string help_command;
-  for (const std::string& name : context.command_path) {
-    help_command += name;
-    help_command += ' ';
-  }
-  help_command += "--help";
+  std::string help_command = command_path(context.command_path);
+  help_command += help_command.empty() ? "--help" : " --help";
   const Span pointer[] = {{"For more information, try "},
                           {"'", {}, true},
                           {help_command, text::kBold, true},
