@@ -17,7 +17,12 @@ namespace argparse::errors {
 
 namespace {
 
-std::string quoted(std::string_view word) { return "'" + shown_word(word) + "'"; }
+std::string quoted(std::string_view word) {
+  std::string out = shown_word(word);
+  out.insert(out.begin(), '\'');
+  out += '\'';
+  return out;
+}
 std::string quoted_name(std::string_view name) { return "'" + std::string(name) + "'"; }
 
 // An error about the last command of `path`, with its usage and path.
@@ -61,8 +66,10 @@ bool accepts(const Arg& arg, std::string_view word) {
 
 // The names that help lists for a command's subcommands.
 std::vector<std::string> listed_subcommand_names(const Command& cmd) {
+  const std::vector<const Command*> listed = listed_subcommands(cmd);
   std::vector<std::string> names;
-  for (const Command* sub : listed_subcommands(cmd)) names.emplace_back(sub->name());
+  names.reserve(listed.size());
+  for (const Command* sub : listed) names.emplace_back(sub->name());
   return names;
 }
 

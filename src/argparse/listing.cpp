@@ -7,6 +7,7 @@ namespace argparse {
 std::vector<const Command*> listed_subcommands(const Command& cmd) {
   std::vector<const Command*> list;
   if (cmd.subcommands().empty()) return list;
+  list.reserve(cmd.subcommands().size() + 1);
   for (const Command* sub : cmd.subcommands()) {
     if (!sub->is_hidden()) list.push_back(sub);
   }

@@ -51,6 +51,7 @@ std::size_t ascii_prefix_length(std::string_view bytes) {
 }
 
 std::string to_utf8_lossy(std::string_view bytes) {
+  if (is_valid_utf8(bytes)) return std::string(bytes);
   std::string out;
   out.reserve(bytes.size());
   std::size_t i = 0;
