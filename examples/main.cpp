@@ -9,7 +9,7 @@
 
 #include <vesk/argparse/argv.h>
 #include <vesk/argparse/error.h>
-#include <vesk/argparse/help.h>
+#include <vesk/argparse/report.h>
 #include <vesk/cli/parse.h>
 #include <vesk/cli/records.h>
 #include <vesk/cli/root.h>

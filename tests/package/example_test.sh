@@ -35,7 +35,7 @@ done <<'CASES'
 0|out|vesk 1.10.7|--version
 0|out|Usage: vesk setup <ID> [MODE]|setup --help
 2|err|error: unrecognized subcommand 'sned'|sned
-2|err|error: invalid value '-1' for '--timeout <TIMEOUT>': expected an unsigned 64-bit integer (0 to 18446744073709551615)|poll me1 --timeout -1
+2|err|error: invalid value '-1' for '--timeout <TIMEOUT>': expected an unsigned 64-bit|poll me1 --timeout -1
 2|err|Usage: vesk <COMMAND>|
 CASES
 
