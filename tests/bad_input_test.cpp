@@ -439,7 +439,7 @@ TEST(BadInput, HugeWordsAreShownShortened) {
   for (const std::vector<std::string>& words : rows) {
     std::vector<std::string> args{"vesk"};
     args.insert(args.end(), words.begin(), words.end());
-    const Outcome result = parse(args);
+    const Outcome result = vesk::cli::parse_command_line(std::span<const std::string>(args));
     ASSERT_FALSE(result);
     const argparse::ErrorContext& context = result.error().context();
     SCOPED_TRACE(result.error().debug_string().substr(0, 300));
