@@ -131,7 +131,9 @@ std::vector<std::string> words_of(std::size_t count) {
   words.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     std::string digits = std::to_string(i);
-    words.push_back("w" + std::string(7 - std::min<std::size_t>(digits.size(), 7), '0') + digits);
+    std::string word(8 - std::min<std::size_t>(digits.size(), 7), '0');
+    word[0] = 'w';
+    words.push_back(word.append(digits));
   }
   return words;
 }

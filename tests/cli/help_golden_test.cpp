@@ -41,7 +41,8 @@ TEST(HelpGolden, RepresentativeCommands) {
     for (std::string_view name : names) {
       path.push_back(path.back()->find_subcommand(name));
       ASSERT_NE(path.back(), nullptr) << name;
-      shown += " " + std::string(name);
+      shown += ' ';
+      shown += name;
     }
     std::string text;
     for (const std::size_t width : {80, 40}) {

@@ -160,8 +160,15 @@ TEST(Render, EdgesOfEveryRange) {
   for (const Case& c : cases) {
     std::array<char, 16> hex{};
     std::snprintf(hex.data(), hex.size(), "%x", static_cast<unsigned>(c.cp));
-    const std::string expected =
-        c.shown == kKept ? "\"" + utf8(c.cp) + "\"" : "\"\\u{" + std::string(hex.data()) + "}\"";
+    std::string expected = "\"";
+    if (c.shown == kKept) {
+      expected += utf8(c.cp);
+    } else {
+      expected += "\\u{";
+      expected += hex.data();
+      expected += '}';
+    }
+    expected += '"';
     EXPECT_EQ(to_debug_string(utf8(c.cp)), expected) << "U+" << hex.data();
   }
 }

@@ -24,8 +24,16 @@ using argparse::ValueType;
 
 constexpr std::string_view kNone = "—";
 
-std::string code(std::string_view text) { return "`" + std::string(text) + "`"; }
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Built by appending: GCC 12 at -O3 takes `"x" + std::string(...)` for an
+// overlapping copy (-Wrestrict).
+std::string enclosed(char mark, std::string_view text) {
+  std::string out(1, mark);
+  out.append(text);
+  out += mark;
+  return out;
+}
+std::string code(std::string_view text) { return enclosed('`', text); }
+std::string quoted(std::string_view text) { return enclosed('"', text); }
 
 std::string value_type(const Arg& arg) {
   if (arg.is_list()) return "list of text";
