@@ -1,12 +1,14 @@
 // vesk: parses its command line against the vesk grammar and reports the
 // outcome (frontend/frontend.h says what goes where).
 
-#include <csignal>
+#include <string>
+#include <vector>
 
 #include "frontend/frontend.h"
+#include "frontend/platform.h"
 
 int main(int argc, char** argv) {
-  // A closed standard output shows as EPIPE from write(2), handled in run().
-  std::signal(SIGPIPE, SIG_IGN);
-  return vesk::frontend::run(argparse::ArgvView(argc, argv));
+  vesk::frontend::prepare_process();
+  std::vector<std::string> storage;  // the converted words, where the platform converts them
+  return vesk::frontend::run(vesk::frontend::command_line(argc, argv, storage));
 }

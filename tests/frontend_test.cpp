@@ -316,6 +316,7 @@ TEST(Frontend, EveryHelpFitsItsWidth) {
     for (const std::string& line : lines_of(plain.out)) {
       EXPECT_LE(columns(line), 80u) << joined(path) << ": " << line;
     }
+    if (!vesk::testing::supports(Sink::kTerminal)) continue;
     const RunResult narrow =
         vesk_run(path, {.out = Sink::kTerminal, .columns = 50, .unset_env = {"NO_COLOR"}});
     ASSERT_EQ(narrow.exit_status, 0) << joined(path);
@@ -366,6 +367,7 @@ TEST(Frontend, HelpOnATerminalTakesItsWidth) {
 }
 
 TEST(Frontend, StylesOnlyATerminalWithoutNoColor) {
+  if (!vesk::testing::supports(Sink::kTerminal)) GTEST_SKIP() << "no terminal to capture";
   const RunOptions terminal{
       .out = Sink::kTerminal, .err = Sink::kTerminal, .columns = 72, .unset_env = {"NO_COLOR"}};
   const RunResult styled = vesk_run({"poll", "--help"}, terminal);
@@ -441,6 +443,7 @@ TEST(Frontend, ClosedOrFailingStandardOutput) {
     EXPECT_EQ(closed.exit_status, 141) << joined(args);
     EXPECT_EQ(closed.err, "") << joined(args);
 
+    if (!vesk::testing::supports(Sink::kFull)) continue;
     const RunResult full = vesk_run(args, {.out = Sink::kFull});
     EXPECT_EQ(full.exit_status, 1) << joined(args);
     EXPECT_EQ(full.err, "vesk: cannot write to standard output: No space left on device\n")
@@ -450,6 +453,43 @@ TEST(Frontend, ClosedOrFailingStandardOutput) {
   const RunResult refused = vesk_run({"sned"}, {.out = Sink::kClosedPipe});
   EXPECT_EQ(refused.exit_status, 2);
   EXPECT_NE(refused.err.find("'sned'"), std::string::npos);
+}
+
+// Non-ASCII words reach the grammar as UTF-8 and come back unchanged, as
+// texts and as a path; on Windows through the UTF-16 command line.
+TEST(Frontend, NonAsciiRoundTrips) {
+  const std::string e_acute = "h\xc3\xa9llo";
+  const std::string cyrillic = "\xd0\x96\xd1\x83\xd0\xba";
+  const std::string cjk = "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e";
+  const std::string emoji = "\xf0\x9f\x98\x80";
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+  };
+  const Case cases[] = {
+      {{"send", e_acute, cyrillic},
+       "Send { target: \"" + e_acute + "\", from: Some(\"" + cyrillic +
+           "\"), reply_to: None, deferred: false }\n"},
+      {{"send", cjk, emoji},
+       "Send { target: \"" + cjk + "\", from: Some(\"" + emoji +
+           "\"), reply_to: None, deferred: false }\n"},
+      {{"send", "e\xcc\x81 x"},
+       "Send { target: \"e\\u{301} x\", from: None, reply_to: None, deferred: false }\n"},
+      {{"new-alarm", "me", "soon", "--message-file", cjk + "/" + e_acute + " " + emoji + ".txt"},
+       "NewAlarm { self_id: \"me\", time_spec: \"soon\", message_file: Some(\"" + cjk + "/" +
+           e_acute + " " + emoji + ".txt\"), message: [] }\n"},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = vesk_run(c.args);
+    EXPECT_EQ(r.exit_status, 0) << joined(c.args) << "\n" << r.err;
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, "");
+  }
+  // Refusals quote the word as it was given.
+  const RunResult refused = vesk_run({cyrillic});
+  EXPECT_EQ(refused.exit_status, 2);
+  EXPECT_TRUE(refused.err.starts_with("error: unrecognized subcommand '" + cyrillic + "'\n"))
+      << refused.err;
 }
 
 TEST(Frontend, SuggestsOnlyListedNames) {

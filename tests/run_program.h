@@ -2,6 +2,7 @@
 // argument vector, changes to the environment, and standard output and error
 // each connected to a pipe, a terminal of a given width, a pipe whose reader
 // has gone, or a full device. Both streams are read until the program ends.
+// run_program_posix.cpp and run_program_windows.cpp implement it.
 
 #ifndef VESK_TESTS_RUN_PROGRAM_H_
 #define VESK_TESTS_RUN_PROGRAM_H_
@@ -33,6 +34,10 @@ struct RunResult {
   std::string out;
   std::string err;
 };
+
+// Whether this platform offers `sink`: Windows has pipes only (no
+// pseudo-terminal that a test could read, no device whose writes all fail).
+bool supports(Sink sink);
 
 // Runs `program` with `args` (not including element 0). Throws
 // std::runtime_error when it cannot be started.

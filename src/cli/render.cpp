@@ -3,10 +3,12 @@
 #include <array>
 #include <charconv>
 #include <tuple>
+#include <type_traits>
 #include <variant>
 
 #include "cli/grammar.h"
 #include "cli/unicode.h"
+#include "vesk/argparse/wtf8.h"
 
 namespace vesk::cli {
 
@@ -43,8 +45,14 @@ struct Decoded {
   std::size_t length = 0;  // 0: no well-formed sequence starts here
 };
 
+// Whether a text may hold surrogates: a path's text form on Windows is
+// WTF-8, where an unpaired surrogate has a three-byte form (it is Cs, so it
+// renders as \u{hex}).
+enum class Form : bool { kUtf8, kWtf8 };
+
 // The multi-byte UTF-8 sequence at the start of `s`: no overlong forms,
-// nothing above U+10FFFF, and no surrogates.
+// nothing above U+10FFFF, and surrogates only in WTF-8.
+template <Form kForm>
 Decoded decode_utf8(std::string_view s) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
   const unsigned char b0 = byte(0);
@@ -59,7 +67,7 @@ Decoded decode_utf8(std::string_view s) {
     length = 3;
     cp = b0 & 0x0FU;
     if (b0 == 0xE0) lo = 0xA0;
-    if (b0 == 0xED) hi = 0x9F;
+    if (b0 == 0xED && kForm == Form::kUtf8) hi = 0x9F;
   } else if (b0 >= 0xF0 && b0 <= 0xF4) {
     length = 4;
     cp = b0 & 0x07U;
@@ -79,6 +87,7 @@ Decoded decode_utf8(std::string_view s) {
 
 // Appends `bytes` quoted and escaped. Bytes that are not valid UTF-8 (only
 // paths can hold them) are written as \xHH.
+template <Form kForm = Form::kUtf8>
 void render_quoted(std::string& out, std::string_view bytes) {
   out += '"';
   std::size_t i = 0;
@@ -117,7 +126,7 @@ void render_quoted(std::string& out, std::string_view bytes) {
       ++i;
       continue;
     }
-    const Decoded decoded = decode_utf8(bytes.substr(i));
+    const Decoded decoded = decode_utf8<kForm>(bytes.substr(i));
     if (decoded.length == 0) {
       out += "\\x";
       if (byte < 0x10) out += '0';
@@ -178,7 +187,15 @@ void render_value(std::string& out, std::uint32_t number) {
   render_value(out, static_cast<std::uint64_t>(number));
 }
 void render_value(std::string& out, const std::filesystem::path& path) {
-  render_quoted(out, path.native());
+  // POSIX paths are bytes, rendered as they are; Windows paths are UTF-16,
+  // rendered from their WTF-8 form.
+  [&](const auto& native) {
+    if constexpr (std::is_same_v<typename std::decay_t<decltype(native)>::value_type, char>) {
+      render_quoted(out, native);
+    } else {
+      render_quoted<Form::kWtf8>(out, argparse::path_to_bytes(path));
+    }
+  }(path.native());
 }
 void render_value(std::string& out, const std::vector<std::string>& list) {
   out += '[';

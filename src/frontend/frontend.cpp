@@ -1,12 +1,8 @@
 #include "frontend/frontend.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <string>
 
-#include "frontend/output.h"
+#include "frontend/platform.h"
 #include "frontend/terminal.h"
 #include "vesk/argparse/report.h"
 #include "vesk/cli/parse.h"
@@ -19,7 +15,7 @@ namespace {
 
 // Writes `text` to standard output and turns the outcome into an exit status.
 int to_stdout(std::string_view text, int status) {
-  switch (write_all(STDOUT_FILENO, text)) {
+  switch (write_all(kStandardOutput, text)) {
     case WriteStatus::kOk:
       return status;
     case WriteStatus::kClosed:
@@ -27,12 +23,12 @@ int to_stdout(std::string_view text, int status) {
     case WriteStatus::kFailed:
       break;
   }
-  const int error = errno;  // before anything else can change it
+  const std::string error = last_error_text();  // before anything else can change it
   std::string message(cli::kProgramName);
   message += ": cannot write to standard output: ";
-  message += std::strerror(error);
+  message += error;
   message += '\n';
-  (void)write_all(STDERR_FILENO, message);
+  (void)write_all(kStandardError, message);
   return kExitOutputFailed;
 }
 
@@ -50,13 +46,13 @@ int run(argparse::ArgvView args) {
   const argparse::ParseError& error = parsed.error();
   const argparse::Command root = cli::build_root_command();
   if (error.is_request()) {
-    return to_stdout(argparse::render_error(error, text_options_for(STDOUT_FILENO), &root),
+    return to_stdout(argparse::render_error(error, text_options_for(kStandardOutput), &root),
                      kExitOk);
   }
   // Nobody is left to tell when standard error fails; the status still says
   // that the command line was refused.
-  (void)write_all(STDERR_FILENO,
-                  argparse::render_error(error, text_options_for(STDERR_FILENO), &root));
+  (void)write_all(kStandardError,
+                  argparse::render_error(error, text_options_for(kStandardError), &root));
   return kExitUsage;
 }
 

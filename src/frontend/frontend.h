@@ -8,8 +8,9 @@
 // - a bare `vesk` or `vesk live`: the help on standard error, 2;
 // - refused: `error: ...`, a tip where one helps, the usage of the command
 //   concerned and a pointer to its `--help`, on standard error, 2;
-// - standard output closed by its reader (EPIPE): nothing more is written and
-//   the status is 141, what a shell reports for a program ended by SIGPIPE;
+// - standard output closed by its reader (EPIPE; on Windows ERROR_NO_DATA or
+//   ERROR_BROKEN_PIPE): nothing more is written and the status is 141, on
+//   both platforms: what a POSIX shell reports for a program ended by SIGPIPE;
 // - standard output failing otherwise: a message on standard error, 1.
 // Text is styled and wrapped to the terminal's width on a terminal, plain at
 // 80 columns elsewhere (see terminal.h).
@@ -28,7 +29,7 @@ inline constexpr int kExitClosedOutput = 141;
 
 // Runs the program on `args` (element 0 is the program name, which is never
 // shown: the program always calls itself `vesk`) and returns the exit status.
-// Expects SIGPIPE to be ignored.
+// Expects prepare_process() (platform.h) to have run.
 int run(argparse::ArgvView args);
 
 }  // namespace vesk::frontend

@@ -1,12 +1,10 @@
 #include "frontend/terminal.h"
 
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
+#include "frontend/platform.h"
 #include "frontend/style.h"
 
 namespace vesk::frontend {
@@ -23,12 +21,13 @@ std::optional<std::string> process_env(std::string_view name) {
 
 argparse::TextOptions text_options_for(int fd) {
   argparse::TextOptions options{.width = kDefaultWidth, .styled = false};
-  const bool terminal = isatty(fd) != 0;
-  winsize size{};
-  if (terminal && ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
-    options.width = std::min<std::size_t>(size.ws_col, kMaxWidth);
-  }
-  options.styled = wants_style(terminal, process_env);
+  const std::optional<std::size_t> width = terminal_width(fd);
+  const bool terminal = width.has_value();
+  if (terminal && *width > 0) options.width = std::min(*width, kMaxWidth);
+  // A terminal that cannot show styling (a console without virtual-terminal
+  // processing) gets none, even when the environment asks for it.
+  options.styled =
+      wants_style(terminal, process_env) && (!terminal || terminal_accepts_styling(fd));
   return options;
 }
 

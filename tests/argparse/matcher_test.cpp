@@ -7,10 +7,12 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "vesk/argparse/arg.h"
 #include "vesk/argparse/command.h"
+#include "vesk/argparse/wtf8.h"
 
 namespace argparse {
 namespace {
@@ -231,7 +233,11 @@ TEST_F(MatcherTest, TextMustBeUtf8ButPathsTakeAnyBytes) {
   EXPECT_EQ(refused({"app", "tool", "x", "--\xe2\x82"}).kind(), ErrorKind::kInvalidUtf8);
 
   ArgMatches m = sub({"app", "tool", "x", "--file", "caf\xe9"});
-  EXPECT_EQ(m.take_one<std::filesystem::path>("file")->native(), "caf\xe9");
+  // The path's text form: the bytes themselves on POSIX; on Windows the
+  // stray byte became U+DCE9 (see wtf8.h).
+  constexpr bool kUtf16 = !std::is_same_v<std::filesystem::path::value_type, char>;
+  EXPECT_EQ(path_to_bytes(*m.take_one<std::filesystem::path>("file")),
+            kUtf16 ? "caf\xed\xb3\xa9" : "caf\xe9");
 }
 
 TEST_F(MatcherTest, Refusals) {

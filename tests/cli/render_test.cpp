@@ -9,9 +9,11 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "outcome_row.h"
+#include "vesk/argparse/wtf8.h"
 #include "vesk/cli/parse.h"
 
 namespace vesk::cli {
@@ -213,8 +215,33 @@ TEST(Render, Values) {
   EXPECT_EQ(to_debug_string(std::optional<std::uint64_t>(7)), "Some(7)");
   EXPECT_EQ(to_debug_string(std::vector<std::string>()), "[]");
   EXPECT_EQ(to_debug_string(std::vector<std::string>{"one"}), R"(["one"])");
-  // A path byte that is not UTF-8 keeps the rendering one valid line.
-  EXPECT_EQ(to_debug_string(std::filesystem::path("caf\xe9\n")), R"("caf\xe9\n")");
+}
+
+// A path renders from its text form: its bytes on POSIX, where a byte that is
+// not UTF-8 is written as \xHH; its UTF-16 as WTF-8 on Windows, where an
+// unpaired surrogate is written as \u{hex} (it is Cs), and a byte that was
+// no part of any sequence became U+DC00 plus the byte. Either way the
+// rendering is one line of valid UTF-8.
+TEST(Render, Paths) {
+  constexpr bool kUtf16 = !std::is_same_v<std::filesystem::path::value_type, char>;
+  struct Case {
+    std::string bytes;
+    std::string posix;
+    std::string windows;
+  };
+  const Case cases[] = {
+      {"dir/n\xc3\xa9 \xe6\x97\xa5.txt", "\"dir/n\xc3\xa9 \xe6\x97\xa5.txt\"",
+       "\"dir/n\xc3\xa9 \xe6\x97\xa5.txt\""},
+      {"caf\xe9\n", R"("caf\xe9\n")", R"("caf\u{dce9}\n")"},
+      {"a\xed\xa0\x80"
+       "b",
+       R"("a\xed\xa0\x80b")", R"("a\u{d800}b")"},
+      {"\xed\xb0\x80\xf0\x9f\x98\x80", "\"\\xed\\xb0\\x80\xf0\x9f\x98\x80\"",
+       "\"\\u{dc00}\xf0\x9f\x98\x80\""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(to_debug_string(argparse::path_from_bytes(c.bytes)), kUtf16 ? c.windows : c.posix);
+  }
 }
 
 TEST(Render, StreamSink) {

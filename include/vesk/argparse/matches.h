@@ -29,6 +29,7 @@
 #include "vesk/argparse/argv.h"
 #include "vesk/argparse/command.h"
 #include "vesk/argparse/value.h"
+#include "vesk/argparse/wtf8.h"
 
 namespace argparse {
 
@@ -128,7 +129,9 @@ std::optional<T> ArgMatches::take_one(std::string_view id) {
   e.source = ValueSource::kAbsent;
   const std::string_view word =
       e.is_list ? (e.list.empty() ? std::string_view() : e.list[0]) : e.word;
-  if constexpr (kType == ValueType::kText || kType == ValueType::kPath) {
+  if constexpr (kType == ValueType::kPath) {
+    return path_from_bytes(word);
+  } else if constexpr (kType == ValueType::kText) {
     return T(word);
   } else {
     return static_cast<T>(e.number);

@@ -6,7 +6,9 @@
 // return escaped as `\"`, `\\`, `\0`, `\t`, `\n`, `\r`, and every character
 // with the Grapheme_Extend property or of the general categories Cc, Cf, Cs,
 // Co, Cn, Zl, Zp or Zs (the space U+0020 excepted) as `\u{hex}`. A path byte
-// that is not part of valid UTF-8 is written as `\xHH`. Optional values are
+// that is not part of valid UTF-8 is written as `\xHH`; a Windows path is
+// rendered from its WTF-8 form, so an unpaired surrogate in it is written as
+// `\u{d800}` and the like (it is Cs). Optional values are
 // `None` or `Some(value)`, lists `[a, b]`, flags `true`/`false`, integers
 // plain decimal. The output never contains a line break.
 

@@ -1,5 +1,3 @@
-#include "run_program.h"
-
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -11,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+
+#include "run_program.h"
 
 extern char** environ;
 
@@ -131,6 +131,8 @@ std::string without_carriage_returns(std::string text) {
 }
 
 }  // namespace
+
+bool supports(Sink /*sink*/) { return true; }
 
 RunResult run_program(const std::string& program, const std::vector<std::string>& args,
                       const RunOptions& options) {
