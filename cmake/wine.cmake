@@ -28,7 +28,20 @@ endif()
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 
 string(REPLACE ";" " " VESK_WINE_ENV_TEXT "${VESK_WINE_ENV}")
+# wineboot starts Wine's own background processes (services, devices) with
+# the server; started by a test's program instead, they would inherit its
+# output pipes and hold them open.
 file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/wine_session.cmake" CONTENT [[
 execute_process(COMMAND env @VESK_WINE_ENV_TEXT@ "@VESK_WINESERVER@" -p60
   OUTPUT_FILE /dev/null ERROR_FILE /dev/null)
+execute_process(COMMAND env @VESK_WINE_ENV_TEXT@ "@VESK_WINE@" wineboot
+  OUTPUT_FILE /dev/null ERROR_FILE /dev/null)
 ]] @ONLY)
+
+# Listing a test program's tests starts a Windows process under Wine, which
+# takes longer than GoogleTest's default of 5 s on a busy machine.
+macro(vesk_wine_test_discovery)
+  function(gtest_discover_tests target)
+    _gtest_discover_tests(${target} ${ARGN} DISCOVERY_TIMEOUT 120)
+  endfunction()
+endmacro()

@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -30,6 +32,13 @@ using Outcome = argparse::Result<vesk::cli::Cli>;
 
 // How a refusal shows a byte that is not part of valid UTF-8.
 const std::string R = "\xEF\xBF\xBD";
+
+// The rendering of a path accepted from these bytes: on Windows, whose paths
+// are UTF-16, a byte that is no part of a UTF-8 sequence becomes U+FFFD and
+// a surrogate is kept and rendered as \u{hex}.
+std::string path_rendering(std::string posix, std::string windows) {
+  return std::is_same_v<std::filesystem::path::value_type, char> ? posix : windows;
+}
 
 using vesk::testing::Accepted;
 using vesk::testing::Refused;
@@ -82,16 +91,19 @@ TEST(BadInput, InvalidUtf8) {
       // A path takes any bytes; its rendering escapes them.
       {"in --message-file",
        {"new-alarm", "s", "t", "--message-file", "\xFF\xFE/a\nb"},
-       Accepted{
-           R"(NewAlarm { self_id: "s", time_spec: "t", message_file: Some("\xff\xfe/a\nb"), message: [] })"}},
+       Accepted{path_rendering(
+           R"(NewAlarm { self_id: "s", time_spec: "t", message_file: Some("\xff\xfe/a\nb"), message: [] })",
+           R"(NewAlarm { self_id: "s", time_spec: "t", message_file: Some("��/a\nb"), message: [] })")}},
       {"in a joined --message-file",
        {"new-alarm", "s", "t", "--message-file=\xC0\xAF", "hi"},
-       Accepted{
-           R"(NewAlarm { self_id: "s", time_spec: "t", message_file: Some("\xc0\xaf"), message: ["hi"] })"}},
+       Accepted{path_rendering(
+           R"(NewAlarm { self_id: "s", time_spec: "t", message_file: Some("\xc0\xaf"), message: ["hi"] })",
+           R"(NewAlarm { self_id: "s", time_spec: "t", message_file: Some("��"), message: ["hi"] })")}},
       {"a surrogate in --message-file",
        {"new-alarm", "s", "t", "--message-file", "\xED\xA0\x80\xE2\x82"},
-       Accepted{
-           R"(NewAlarm { self_id: "s", time_spec: "t", message_file: Some("\xed\xa0\x80\xe2\x82"), message: [] })"}},
+       Accepted{path_rendering(
+           R"(NewAlarm { self_id: "s", time_spec: "t", message_file: Some("\xed\xa0\x80\xe2\x82"), message: [] })",
+           R"(NewAlarm { self_id: "s", time_spec: "t", message_file: Some("\u{d800}��"), message: [] })")}},
   };
   check_all(rows);
 }

@@ -86,7 +86,7 @@ std::u16string wtf8_to_utf16(std::string_view bytes) {
   while (!bytes.empty()) {
     const auto [cp, length] = decode_wtf8(bytes);
     if (length == 0) {
-      out += static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(bytes[0]));
+      out += u'\uFFFD';
       bytes.remove_prefix(1);
       continue;
     }

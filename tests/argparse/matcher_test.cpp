@@ -234,10 +234,10 @@ TEST_F(MatcherTest, TextMustBeUtf8ButPathsTakeAnyBytes) {
 
   ArgMatches m = sub({"app", "tool", "x", "--file", "caf\xe9"});
   // The path's text form: the bytes themselves on POSIX; on Windows the
-  // stray byte became U+DCE9 (see wtf8.h).
+  // stray byte became U+FFFD (see wtf8.h).
   constexpr bool kUtf16 = !std::is_same_v<std::filesystem::path::value_type, char>;
   EXPECT_EQ(path_to_bytes(*m.take_one<std::filesystem::path>("file")),
-            kUtf16 ? "caf\xed\xb3\xa9" : "caf\xe9");
+            kUtf16 ? "caf\xef\xbf\xbd" : "caf\xe9");
 }
 
 TEST_F(MatcherTest, Refusals) {

@@ -48,7 +48,7 @@ TEST(Wtf8, ConvertsBothWays) {
   }
 }
 
-TEST(Wtf8, BytesOutsideAnySequenceBecomeLowSurrogates) {
+TEST(Wtf8, BytesOutsideAnySequenceBecomeReplacementCharacters) {
   struct Case {
     std::string bytes;
     std::u16string utf16;
@@ -56,10 +56,12 @@ TEST(Wtf8, BytesOutsideAnySequenceBecomeLowSurrogates) {
   const Case cases[] = {
       {"a\xff"
        "b",
-       {u'a', char16_t{0xDCFF}, u'b'}},
-      {"\xe2\x82", {char16_t{0xDCE2}, char16_t{0xDC82}}},      // cut short
-      {"\xc0\xaf", {char16_t{0xDCC0}, char16_t{0xDCAF}}},      // overlong
-      {"\xf4\x90\x80\x80", {0xDCF4, 0xDC90, 0xDC80, 0xDC80}},  // above U+10FFFF
+       u"a\uFFFDb"},
+      {"\xe2\x82", u"\uFFFD\uFFFD"},                      // cut short
+      {"\xc0\xaf", u"\uFFFD\uFFFD"},                      // overlong
+      {"\xf4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // above U+10FFFF
+      // Never a low surrogate, which would pair with the high one before it.
+      {"\xed\xa0\x80\xe2\x82", {char16_t{0xD800}, u'\uFFFD', u'\uFFFD'}},
   };
   for (const Case& c : cases) EXPECT_EQ(wtf8_to_utf16(c.bytes), c.utf16) << c.bytes;
 }

@@ -220,8 +220,8 @@ TEST(Render, Values) {
 // A path renders from its text form: its bytes on POSIX, where a byte that is
 // not UTF-8 is written as \xHH; its UTF-16 as WTF-8 on Windows, where an
 // unpaired surrogate is written as \u{hex} (it is Cs), and a byte that was
-// no part of any sequence became U+DC00 plus the byte. Either way the
-// rendering is one line of valid UTF-8.
+// no part of any sequence became U+FFFD. Either way the rendering is one
+// line of valid UTF-8.
 TEST(Render, Paths) {
   constexpr bool kUtf16 = !std::is_same_v<std::filesystem::path::value_type, char>;
   struct Case {
@@ -232,7 +232,7 @@ TEST(Render, Paths) {
   const Case cases[] = {
       {"dir/n\xc3\xa9 \xe6\x97\xa5.txt", "\"dir/n\xc3\xa9 \xe6\x97\xa5.txt\"",
        "\"dir/n\xc3\xa9 \xe6\x97\xa5.txt\""},
-      {"caf\xe9\n", R"("caf\xe9\n")", R"("caf\u{dce9}\n")"},
+      {"caf\xe9\n", R"("caf\xe9\n")", "\"caf\xef\xbf\xbd\\n\""},
       {"a\xed\xa0\x80"
        "b",
        R"("a\xed\xa0\x80b")", R"("a\u{d800}b")"},

@@ -8,9 +8,10 @@
 //
 // On a platform whose paths are 8-bit (POSIX) a path holds the argument's
 // bytes as they are. On one whose paths are UTF-16 (Windows) the bytes are
-// read as WTF-8; a byte that is no part of a WTF-8 sequence, which no
-// command line of that platform can hold, becomes the unpaired surrogate
-// U+DC00 plus the byte, so that nothing is lost or replaced.
+// read as WTF-8. A byte that is no part of a WTF-8 sequence, which no
+// command line of that platform can hold, has no UTF-16 form: it becomes
+// U+FFFD. (An unpaired surrogate standing for the byte would pair with an
+// unpaired high surrogate before it and change the text.)
 
 #ifndef VESK_ARGPARSE_WTF8_H_
 #define VESK_ARGPARSE_WTF8_H_
@@ -26,7 +27,7 @@ namespace argparse {
 std::string utf16_to_wtf8(std::u16string_view units);
 
 // `bytes` read as WTF-8 into UTF-16, with every byte that starts no
-// well-formed sequence made U+DC00 plus the byte.
+// well-formed sequence made U+FFFD.
 std::u16string wtf8_to_utf16(std::string_view bytes);
 
 // The path named by the argument `bytes`.
