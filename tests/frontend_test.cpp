@@ -212,6 +212,12 @@ TEST(Frontend, OutcomesOnStandardOutputAndError) {
     const RunResult r = vesk_run(c.args);
     EXPECT_EQ(r.exit_status, c.status) << joined(c.args);
     EXPECT_EQ(r.out, c.out) << joined(c.args);
+    if (vesk::testing::kUtf16CommandLine && c.err.find("invalid UTF-8") != std::string::npos) {
+      // A Windows command line carries a non-UTF-8 byte as an unpaired
+      // surrogate, which the message shows as three replacement characters.
+      EXPECT_TRUE(r.err.starts_with("error: invalid UTF-8 was detected in '")) << r.err;
+      continue;
+    }
     EXPECT_EQ(r.err, c.err) << joined(c.args);
   }
 }
@@ -398,6 +404,7 @@ TEST(Frontend, StylesOnlyATerminalWithoutNoColor) {
 // other one is: help goes to standard output, refusals and the help shown
 // for a bare command to standard error.
 TEST(Frontend, EachStreamDecidesItsOwnLook) {
+  if (!vesk::testing::supports(Sink::kTerminal)) GTEST_SKIP() << "no terminal to capture";
   const RunOptions err_on_terminal{
       .out = Sink::kPipe, .err = Sink::kTerminal, .columns = 50, .unset_env = {"NO_COLOR"}};
   const RunOptions out_on_terminal{

@@ -35,6 +35,15 @@ struct RunResult {
   std::string err;
 };
 
+// Whether programs take their command line in UTF-16 (Windows). A word that
+// is not UTF-8 then reaches the program with each stray byte as an unpaired
+// surrogate (U+DC00 plus the byte), the nearest a command line can come.
+#ifdef _WIN32
+inline constexpr bool kUtf16CommandLine = true;
+#else
+inline constexpr bool kUtf16CommandLine = false;
+#endif
+
 // Whether this platform offers `sink`: Windows has pipes only (no
 // pseudo-terminal that a test could read, no device whose writes all fail).
 bool supports(Sink sink);

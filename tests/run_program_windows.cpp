@@ -49,9 +49,27 @@ class Handle {
   throw std::runtime_error(what + ": error " + std::to_string(GetLastError()));
 }
 
-std::wstring wide(std::string_view utf8) {
-  const std::u16string units = argparse::wtf8_to_utf16(utf8);
-  return std::wstring(units.begin(), units.end());
+// `bytes` in UTF-16, with each byte that starts no WTF-8 sequence made an
+// unpaired surrogate, U+DC00 plus the byte (see kUtf16CommandLine).
+std::wstring wide(std::string_view bytes) {
+  std::wstring out;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    std::size_t length = 1;
+    std::u16string units;
+    for (; length <= 4 && i + length <= bytes.size(); ++length) {
+      units = argparse::wtf8_to_utf16(bytes.substr(i, length));
+      if (argparse::utf16_to_wtf8(units) == bytes.substr(i, length)) break;
+    }
+    if (length > 4 || i + length > bytes.size()) {
+      out += static_cast<wchar_t>(0xDC00 + static_cast<unsigned char>(bytes[i]));
+      ++i;
+      continue;
+    }
+    out.append(units.begin(), units.end());
+    i += length;
+  }
+  return out;
 }
 
 // `arg` quoted so that CommandLineToArgvW and the C runtime read it back.

@@ -178,6 +178,9 @@ TEST(Render, EdgesOfEveryRange) {
 // Only a path can hold bytes that are not UTF-8; its rendering decodes the
 // same forms as text does and writes every other byte as \xHH.
 TEST(Render, PathBytesAtTheEdgesOfUtf8) {
+  if (!std::is_same_v<std::filesystem::path::value_type, char>) {
+    GTEST_SKIP() << "paths are UTF-16 here, not bytes (see Render.Paths)";
+  }
   struct Case {
     std::string bytes;
     std::string rendering;
