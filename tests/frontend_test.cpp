@@ -336,6 +336,7 @@ TEST(Frontend, EveryHelpFitsItsWidth) {
 // 100 columns, and at 80 when the terminal reports no width; `help --help`
 // is help like any other.
 TEST(Frontend, HelpOnATerminalTakesItsWidth) {
+  if (!vesk::testing::supports(Sink::kTerminal)) GTEST_SKIP() << "no terminal to capture";
   const argparse::Command root = vesk::cli::build_root_command();
   const auto help_of = [&](const std::vector<std::string>& names, std::size_t width) {
     std::vector<std::string> path_names = {"vesk"};
@@ -573,6 +574,7 @@ TEST(Frontend, TipsNameWhatWouldWork) {
 // Errors wrap at the terminal's width as help does, message and tip lined up
 // after their labels, and never split a number or a quoted word.
 TEST(Frontend, ErrorsWrapAtTheTerminalWidth) {
+  if (!vesk::testing::supports(Sink::kTerminal)) GTEST_SKIP() << "no terminal to capture";
   const std::vector<std::string> refusals[] = {
       {"poll", "x", "--timeout", "99999999999999999999"},
       {"live", "pulse-wait", "-1"},
@@ -598,6 +600,7 @@ TEST(Frontend, ErrorsWrapAtTheTerminalWidth) {
 
 // A `[default: ...]` never breaks across lines, whatever the width.
 TEST(Frontend, DefaultsStayOnOneLine) {
+  if (!vesk::testing::supports(Sink::kTerminal)) GTEST_SKIP() << "no terminal to capture";
   for (const unsigned short width : {100, 72, 50}) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"poll", "--help"}, {"setup", "--help"}}) {
@@ -637,6 +640,7 @@ TEST(Frontend, StylingFollowsTheEnvironment) {
   };
   const std::string plain_error = vesk_run({"sned"}).err;
   for (const Case& c : cases) {
+    if (c.sink == Sink::kTerminal && !vesk::testing::supports(Sink::kTerminal)) continue;
     RunOptions options{.out = c.sink, .err = c.sink, .set_env = c.set_env};
     if (std::none_of(c.set_env.begin(), c.set_env.end(),
                      [](const std::string& s) { return s.starts_with("NO_COLOR="); })) {
@@ -688,6 +692,7 @@ TEST(Frontend, StyleRulesReadTheEnvironmentGiven) {
 
 // On a styled stream the offending word is yellow and the suggestion green.
 TEST(Frontend, StylesTheWordAndTheSuggestion) {
+  if (!vesk::testing::supports(Sink::kTerminal)) GTEST_SKIP() << "no terminal to capture";
   const RunOptions terminal{.err = Sink::kTerminal, .unset_env = {"NO_COLOR"}};
   const RunResult command = vesk_run({"sned"}, terminal);
   EXPECT_NE(command.err.find("unrecognized subcommand \x1b[33m'sned'\x1b[0m\n"), std::string::npos)
@@ -706,6 +711,7 @@ TEST(Frontend, StylesTheWordAndTheSuggestion) {
 // Control characters and escape sequences in a person's words reach the
 // terminal escaped, never raw; a huge word is shown shortened.
 TEST(Frontend, UserWordsAreShownEscapedAndBounded) {
+  if (!vesk::testing::supports(Sink::kTerminal)) GTEST_SKIP() << "no terminal to capture";
   struct Case {
     std::vector<std::string> args;
     std::string shown;
