@@ -79,13 +79,18 @@ std::string unstyled(std::string_view text) {
 
 // `text` with the line breaks that wrapping put into an error's message or
 // tip taken out again.
-std::string unwrapped(std::string text) {
+std::string unwrapped(std::string_view text) {
   const std::string_view continuation = "\n       ";
+  std::string out;
+  std::size_t done = 0;
   for (std::size_t at = text.find(continuation); at != std::string::npos;
-       at = text.find(continuation, at)) {
-    text.replace(at, continuation.size(), " ");
+       at = text.find(continuation, done)) {
+    out += text.substr(done, at - done);
+    out += ' ';
+    done = at + continuation.size();
   }
-  return text;
+  out += text.substr(done);
+  return out;
 }
 
 // Display columns of a line: one per code point.

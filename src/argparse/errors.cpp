@@ -23,7 +23,14 @@ std::string quoted(std::string_view word) {
   out += '\'';
   return out;
 }
-std::string quoted_name(std::string_view name) { return "'" + std::string(name) + "'"; }
+// Built by appending: GCC 12 at -O3 takes `"'" + std::string(...)` for an
+// overlapping copy (-Wrestrict).
+std::string quoted_name(std::string_view name) {
+  std::string out = "'";
+  out += name;
+  out += '\'';
+  return out;
+}
 
 // An error about the last command of `path`, with its usage and path.
 ParseError located(Path path, ErrorKind kind, std::string message, ErrorContext context = {}) {
@@ -151,10 +158,19 @@ ParseError invalid_subcommand(Path path, std::string_view word, bool in_help) {
   if (const Command* parent = parent_of_nested(cmd, word)) {
     std::string command(path.front()->name());
     if (in_help) command += " help";
-    for (const Command* c : path.subspan(1)) command += " " + std::string(c->name());
-    command += " " + std::string(parent->name()) + " " + std::string(word);
-    context.tip = quoted_name(word) + " is a subcommand of '" + std::string(parent->name()) +
-                  "': try " + quoted_name(command);
+    for (const Command* c : path.subspan(1)) {
+      command += ' ';
+      command += c->name();
+    }
+    for (std::string_view part : {parent->name(), word}) {
+      command += ' ';
+      command += part;
+    }
+    context.tip = quoted_name(word);
+    context.tip += " is a subcommand of ";
+    context.tip += quoted_name(parent->name());
+    context.tip += ": try ";
+    context.tip += quoted_name(command);
     context.suggestion = std::move(command);
   } else if (auto s = suggest(word, context.valid_values); s && *s != word) {
     // A listed name can be refused where it stands; it is no suggestion
@@ -213,8 +229,9 @@ ParseError flag_with_value(Path path, const Arg& arg, std::string_view value) {
 }
 
 ParseError missing_subcommand(Path path) {
-  return located(path, ErrorKind::kMissingSubcommand,
-                 "'" + command_path(path) + "' requires a subcommand but one was not provided",
+  std::string message = quoted_name(command_path(path));
+  message += " requires a subcommand but one was not provided";
+  return located(path, ErrorKind::kMissingSubcommand, std::move(message),
                  {.valid_values = listed_subcommand_names(*path.back())});
 }
 

@@ -47,7 +47,10 @@ Item option_item(const Arg& arg) {
     item.literals.emplace_back(item.left.size(), long_name.size());
     item.left += long_name;
   }
-  if (arg.is_option()) item.left += " " + value_label(arg);
+  if (arg.is_option()) {
+    item.left += ' ';
+    item.left += value_label(arg);
+  }
   item.help = arg.help();
   item.note = default_note(arg);
   return item;

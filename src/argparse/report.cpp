@@ -52,7 +52,12 @@ std::vector<Span> marked(std::string_view text, std::span<const Mark> marks) {
 }
 
 std::string in_quotes(std::string_view text) {
-  return text.empty() ? std::string() : "'" + std::string(text) + "'";
+  std::string out;
+  if (text.empty()) return out;
+  out += '\'';
+  out += text;
+  out += '\'';
+  return out;
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 #include "vesk/argparse/value.h"
 
-#include <limits>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace argparse {
 
