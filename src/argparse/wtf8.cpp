@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include "argparse/utf8_decode.h"
+
 namespace argparse {
 
 namespace {
@@ -30,40 +32,6 @@ void append_code_point(std::string& out, char32_t cp) {
 bool is_high_surrogate(char32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool is_low_surrogate(char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
-// The WTF-8 sequence at the start of `s` as {code point, length}; length 0
-// when none starts there.
-std::pair<char32_t, std::size_t> decode_wtf8(std::string_view s) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-  const unsigned char b0 = byte(0);
-  if (b0 < 0x80) return {b0, 1};
-  std::size_t length = 0;
-  char32_t cp = 0;
-  unsigned char lo = 0x80;
-  unsigned char hi = 0xBF;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    length = 2;
-    cp = b0 & 0x1FU;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    length = 3;
-    cp = b0 & 0x0FU;
-    if (b0 == 0xE0) lo = 0xA0;  // no overlong forms; surrogates are allowed
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    length = 4;
-    cp = b0 & 0x07U;
-    if (b0 == 0xF0) lo = 0x90;
-    if (b0 == 0xF4) hi = 0x8F;
-  } else {
-    return {0, 0};
-  }
-  if (s.size() < length || byte(1) < lo || byte(1) > hi) return {0, 0};
-  cp = (cp << 6) | (byte(1) & 0x3FU);
-  for (std::size_t i = 2; i < length; ++i) {
-    if ((byte(i) & 0xC0U) != 0x80) return {0, 0};
-    cp = (cp << 6) | (byte(i) & 0x3FU);
-  }
-  return {cp, length};
-}
-
 }  // namespace
 
 std::string utf16_to_wtf8(std::u16string_view units) {
@@ -84,7 +52,7 @@ std::u16string wtf8_to_utf16(std::string_view bytes) {
   std::u16string out;
   out.reserve(bytes.size());
   while (!bytes.empty()) {
-    const auto [cp, length] = decode_wtf8(bytes);
+    const auto [cp, length] = decode_sequence<Encoding::kWtf8>(bytes);
     if (length == 0) {
       out += u'\uFFFD';
       bytes.remove_prefix(1);

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "argparse/utf8_decode.h"
 #include "cli/grammar.h"
 #include "cli/unicode.h"
 #include "vesk/argparse/wtf8.h"
@@ -40,50 +41,10 @@ bool needs_unicode_escape(char32_t cp) {
   }
 }
 
-struct Decoded {
-  char32_t cp = 0;
-  std::size_t length = 0;  // 0: no well-formed sequence starts here
-};
-
 // Whether a text may hold surrogates: a path's text form on Windows is
 // WTF-8, where an unpaired surrogate has a three-byte form (it is Cs, so it
 // renders as \u{hex}).
-enum class Form : bool { kUtf8, kWtf8 };
-
-// The multi-byte UTF-8 sequence at the start of `s`: no overlong forms,
-// nothing above U+10FFFF, and surrogates only in WTF-8.
-template <Form kForm>
-Decoded decode_utf8(std::string_view s) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-  const unsigned char b0 = byte(0);
-  std::size_t length = 0;
-  char32_t cp = 0;
-  unsigned char lo = 0x80;
-  unsigned char hi = 0xBF;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    length = 2;
-    cp = b0 & 0x1FU;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    length = 3;
-    cp = b0 & 0x0FU;
-    if (b0 == 0xE0) lo = 0xA0;
-    if (b0 == 0xED && kForm == Form::kUtf8) hi = 0x9F;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    length = 4;
-    cp = b0 & 0x07U;
-    if (b0 == 0xF0) lo = 0x90;
-    if (b0 == 0xF4) hi = 0x8F;
-  } else {
-    return {};
-  }
-  if (s.size() < length || byte(1) < lo || byte(1) > hi) return {};
-  cp = (cp << 6) | (byte(1) & 0x3FU);
-  for (std::size_t i = 2; i < length; ++i) {
-    if ((byte(i) & 0xC0U) != 0x80) return {};
-    cp = (cp << 6) | (byte(i) & 0x3FU);
-  }
-  return {cp, length};
-}
+using Form = argparse::Encoding;
 
 // Appends `bytes` quoted and escaped. Bytes that are not valid UTF-8 (only
 // paths can hold them) are written as \xHH.
@@ -126,7 +87,7 @@ void render_quoted(std::string& out, std::string_view bytes) {
       ++i;
       continue;
     }
-    const Decoded decoded = decode_utf8<kForm>(bytes.substr(i));
+    const argparse::Decoded decoded = argparse::decode_sequence<kForm>(bytes.substr(i));
     if (decoded.length == 0) {
       out += "\\x";
       if (byte < 0x10) out += '0';
