@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "argparse/utf8_decode.h"
+#include "vesk/argparse/utf8_decode.h"
 
 namespace argparse {
 

@@ -6,9 +6,9 @@
 #include <type_traits>
 #include <variant>
 
-#include "argparse/utf8_decode.h"
 #include "cli/grammar.h"
 #include "cli/unicode.h"
+#include "vesk/argparse/utf8_decode.h"
 #include "vesk/argparse/wtf8.h"
 
 namespace vesk::cli {

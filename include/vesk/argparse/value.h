@@ -16,6 +16,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "vesk/argparse/utf8_decode.h"
+
 namespace argparse {
 
 enum class ValueType : unsigned char { kText, kBool, kU64, kU32, kPath };
@@ -49,31 +51,7 @@ constexpr std::optional<bool> parse_bool(std::string_view word) {
 
 // Length of the well-formed UTF-8 sequence at the start of `s`, or 0.
 constexpr std::size_t utf8_sequence_length(std::string_view s) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-  const unsigned char b0 = byte(0);
-  if (b0 < 0x80) return 1;
-  std::size_t len = 0;
-  unsigned char lo = 0x80;
-  unsigned char hi = 0xBF;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    len = 2;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    len = 3;
-    if (b0 == 0xE0) lo = 0xA0;  // no overlong forms
-    if (b0 == 0xED) hi = 0x9F;  // no surrogates
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    len = 4;
-    if (b0 == 0xF0) lo = 0x90;  // no overlong forms
-    if (b0 == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
-  } else {
-    return 0;
-  }
-  if (s.size() < len) return 0;
-  if (byte(1) < lo || byte(1) > hi) return 0;
-  for (std::size_t i = 2; i < len; ++i) {
-    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-  }
-  return len;
+  return decode_sequence<Encoding::kUtf8>(s).length;
 }
 
 // The length of the leading run of ASCII in `bytes`, rounded down to a
