@@ -23,9 +23,25 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 find_program(VESK_WINE wine)
 if(VESK_WINE)
   set(VESK_WINE_PREFIX "${CMAKE_BINARY_DIR}/wine-prefix")
+  # Debian's Wine has no preloader: its loader sits at 0x7d000000, 48 MB
+  # below the page Windows programs expect at 0x7ffe0000. With address
+  # randomisation the loader's heap starts anywhere in the gigabyte above
+  # it, and about once in 2,000 starts it lies just under that page and has
+  # taken it by the time Wine maps it: the process dies at start ("failed to
+  # map the shared user data"). Without randomisation the heap starts right
+  # after the loader. Wine is run so where the machine allows it.
+  set(VESK_WINE_LAUNCHER "")
+  find_program(VESK_SETARCH setarch)
+  if(VESK_SETARCH)
+    execute_process(COMMAND ${VESK_SETARCH} -R true RESULT_VARIABLE setarch_status
+                    OUTPUT_QUIET ERROR_QUIET)
+    if(setarch_status EQUAL 0)
+      set(VESK_WINE_LAUNCHER ${VESK_SETARCH} -R)
+    endif()
+  endif()
   # No Mono or Gecko: nothing here needs .NET or HTML, and Wine would offer
   # to download them when it makes the prefix.
   set(CMAKE_CROSSCOMPILING_EMULATOR
-    env WINEPREFIX=${VESK_WINE_PREFIX} WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
-    ${VESK_WINE})
+    ${VESK_WINE_LAUNCHER} env WINEPREFIX=${VESK_WINE_PREFIX} WINEDEBUG=-all
+    WINEDLLOVERRIDES=mscoree,mshtml= ${VESK_WINE})
 endif()

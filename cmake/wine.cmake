@@ -17,7 +17,7 @@ set(VESK_WINE_ENV WINEPREFIX=${VESK_WINE_PREFIX} WINEDEBUG=-all WINEDLLOVERRIDES
 if(NOT EXISTS "${VESK_WINE_PREFIX}/system.reg")
   message(STATUS "Making the Wine prefix ${VESK_WINE_PREFIX}")
   execute_process(
-    COMMAND env ${VESK_WINE_ENV} ${VESK_WINEBOOT} --init
+    COMMAND ${VESK_WINE_LAUNCHER} env ${VESK_WINE_ENV} ${VESK_WINEBOOT} --init
     COMMAND_ERROR_IS_FATAL ANY
     OUTPUT_QUIET ERROR_QUIET)
   execute_process(COMMAND env ${VESK_WINE_ENV} ${VESK_WINESERVER} --wait)
@@ -28,13 +28,14 @@ endif()
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 
 string(REPLACE ";" " " VESK_WINE_ENV_TEXT "${VESK_WINE_ENV}")
+string(REPLACE ";" " " VESK_WINE_LAUNCHER_TEXT "${VESK_WINE_LAUNCHER}")
 # wineboot starts Wine's own background processes (services, devices) with
 # the server; started by a test's program instead, they would inherit its
 # output pipes and hold them open.
 file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/wine_session.cmake" CONTENT [[
 execute_process(COMMAND env @VESK_WINE_ENV_TEXT@ "@VESK_WINESERVER@" -p60
   OUTPUT_FILE /dev/null ERROR_FILE /dev/null)
-execute_process(COMMAND env @VESK_WINE_ENV_TEXT@ "@VESK_WINE@" wineboot
+execute_process(COMMAND @VESK_WINE_LAUNCHER_TEXT@ env @VESK_WINE_ENV_TEXT@ "@VESK_WINE@" wineboot
   OUTPUT_FILE /dev/null ERROR_FILE /dev/null)
 ]] @ONLY)
 

@@ -6,6 +6,7 @@
 #endif
 #include <windows.h>
 
+#include <cstdio>
 #include <stdexcept>
 #include <thread>
 
@@ -168,10 +169,25 @@ RunResult run_program(const std::string& program, const std::vector<std::string>
   startup.hStdError = err.child.get();
   PROCESS_INFORMATION process{};
   const std::wstring application = wide(program);
-  if (CreateProcessW(application.c_str(), line.data(), nullptr, nullptr, TRUE,
-                     CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, environment.data(), nullptr,
-                     &startup, &process) == 0) {
-    fail("cannot start " + program);
+  // Under Wine, a child whose loader dies before the process is set up (it
+  // could not map the shared user data page, which happens where Wine runs
+  // with address randomisation: see the toolchain file) makes
+  // CreateProcessW fail with ERROR_INTERNAL_ERROR. The program never ran,
+  // so the start is tried again, a few times; any other failure, or one
+  // that persists, is final.
+  constexpr int kStartAttempts = 5;
+  for (int attempt = 1;; ++attempt) {
+    if (CreateProcessW(application.c_str(), line.data(), nullptr, nullptr, TRUE,
+                       CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, environment.data(), nullptr,
+                       &startup, &process) != 0) {
+      break;
+    }
+    if (GetLastError() != ERROR_INTERNAL_ERROR || attempt == kStartAttempts) {
+      fail("cannot start " + program);
+    }
+    std::fprintf(stderr, "note: starting %s failed under Wine (error 1359); try %d of %d\n",
+                 program.c_str(), attempt + 1, kStartAttempts);
+    Sleep(100 * attempt);
   }
   Handle process_handle(process.hProcess);
   Handle thread_handle(process.hThread);
