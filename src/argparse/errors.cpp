@@ -56,21 +56,6 @@ std::string expectation(ValueType type) {
   return std::string(to_string(type));
 }
 
-bool accepts(const Arg& arg, std::string_view word) {
-  switch (arg.type()) {
-    case ValueType::kText:
-      return is_valid_utf8(word);
-    case ValueType::kPath:
-      return true;
-    case ValueType::kBool:
-      return parse_bool(word).has_value();
-    case ValueType::kU64:
-    case ValueType::kU32:
-      return parse_unsigned(word, max_value(arg.type())).has_value();
-  }
-  return false;
-}
-
 // The names that help lists for a command's subcommands.
 std::vector<std::string> listed_subcommand_names(const Command& cmd) {
   const std::vector<const Command*> listed = listed_subcommands(cmd);
@@ -140,7 +125,7 @@ ParseError unknown_argument(Path path, const UnknownWord& unknown) {
   if (context.tip.empty() && !unknown.after_escape && word.starts_with("-") &&
       unknown.open_positional != nullptr) {
     const Arg& open = *unknown.open_positional;
-    if (accepts(open, word)) {
+    if (parses_as(open.type(), word)) {
       context.tip = "to pass " + quoted(word) + " as a value, use '-- " + shown_word(word) + "'";
     } else if (open.type() == ValueType::kU64 || open.type() == ValueType::kU32) {
       context.tip = "a value for '" + describe_arg(open) + "' must be an unsigned number (0 to " +

@@ -10,6 +10,7 @@
 #include "docgen/tree.h"
 #include "vesk/argparse/help.h"
 #include "vesk/argparse/listing.h"
+#include "vesk/argparse/utf8_decode.h"
 
 namespace vesk::docgen {
 
@@ -35,13 +36,11 @@ std::string roff(std::string_view text, bool literal = false) {
     } else if (c < 0x80) {
       out += static_cast<char>(c);
     } else {
-      // A well-formed UTF-8 sequence: the grammar's texts are valid UTF-8.
-      const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
-      std::uint32_t cp = c & (0xFF >> (length + 1));
-      for (std::size_t k = 1; k < length && i + 1 < text.size(); ++k) {
-        cp = (cp << 6) | (static_cast<unsigned char>(text[++i]) & 0x3F);
-      }
-      append_code_point(out, cp);
+      // The grammar's texts are valid UTF-8; a stray byte would show as U+FFFD.
+      const argparse::Decoded d =
+          argparse::decode_sequence<argparse::Encoding::kUtf8>(text.substr(i));
+      append_code_point(out, d.length == 0 ? 0xFFFD : d.cp);
+      if (d.length != 0) i += d.length - 1;
     }
   }
   return out;
