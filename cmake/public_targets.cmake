@@ -16,12 +16,3 @@ set_target_properties(vesk_cli PROPERTIES EXPORT_NAME cli)
 
 add_library(vesk::argparse ALIAS argparse)
 add_library(vesk::cli ALIAS vesk_cli)
-
-# Built inside another project, with that project's compiler and build type,
-# a warning (such as GCC 12's false -Wrestrict at -O3) must not stop its
-# build: warnings fail only this project's own builds. (The program, built
-# on request, is set likewise where it is declared.)
-if(NOT PROJECT_IS_TOP_LEVEL)
-  target_compile_options(argparse PRIVATE -Wno-error)
-  target_compile_options(vesk_cli PRIVATE -Wno-error)
-endif()
