@@ -41,14 +41,11 @@ bool needs_unicode_escape(char32_t cp) {
   }
 }
 
-// Whether a text may hold surrogates: a path's text form on Windows is
-// WTF-8, where an unpaired surrogate has a three-byte form (it is Cs, so it
-// renders as \u{hex}).
-using Form = argparse::Encoding;
-
 // Appends `bytes` quoted and escaped. Bytes that are not valid UTF-8 (only
-// paths can hold them) are written as \xHH.
-template <Form kForm = Form::kUtf8>
+// paths can hold them) are written as \xHH. A path's text form on Windows is
+// WTF-8 (kEncoding kWtf8), where an unpaired surrogate has a three-byte form;
+// it is Cs, so it renders as \u{hex}.
+template <argparse::Encoding kEncoding = argparse::Encoding::kUtf8>
 void render_quoted(std::string& out, std::string_view bytes) {
   out += '"';
   std::size_t i = 0;
@@ -87,7 +84,7 @@ void render_quoted(std::string& out, std::string_view bytes) {
       ++i;
       continue;
     }
-    const argparse::Decoded decoded = argparse::decode_sequence<kForm>(bytes.substr(i));
+    const argparse::Decoded decoded = argparse::decode_sequence<kEncoding>(bytes.substr(i));
     if (decoded.length == 0) {
       out += "\\x";
       if (byte < 0x10) out += '0';
@@ -154,7 +151,7 @@ void render_value(std::string& out, const std::filesystem::path& path) {
     if constexpr (std::is_same_v<typename std::decay_t<decltype(native)>::value_type, char>) {
       render_quoted(out, native);
     } else {
-      render_quoted<Form::kWtf8>(out, argparse::path_to_bytes(path));
+      render_quoted<argparse::Encoding::kWtf8>(out, argparse::path_to_bytes(path));
     }
   }(path.native());
 }

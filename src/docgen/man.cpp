@@ -8,6 +8,7 @@
 
 #include "docgen/docgen.h"
 #include "docgen/tree.h"
+#include "vesk/argparse/check.h"
 #include "vesk/argparse/help.h"
 #include "vesk/argparse/listing.h"
 #include "vesk/argparse/utf8_decode.h"
@@ -65,7 +66,7 @@ std::string option_tag(const argparse::Arg& arg) {
 
 // `-h, --help`, which every command takes; the page says so once.
 bool is_help_flag(const argparse::Arg& arg) {
-  return !arg.is_option() && arg.long_name() == "help";
+  return !arg.is_option() && arg.long_name() == argparse::reserved::kHelp;
 }
 
 void tagged(std::string& out, std::string_view tag, std::string_view text) {
