@@ -101,7 +101,7 @@ void run_counting(benchmark::State& state, Body&& body) {
       benchmark::Counter(static_cast<double>(after - before), benchmark::Counter::kAvgIterations);
 }
 
-void bench_parse(benchmark::State& state, argparse::ArgvView argv) {
+void bench_parse(benchmark::State& state, vesk::argparse::ArgvView argv) {
   run_counting(state, [&] {
     auto result = vesk::cli::parse_command_line(argv);
     benchmark::DoNotOptimize(result);
@@ -157,7 +157,7 @@ class LongLine {
     for (const std::size_t start : starts) argv_.push_back(text_.data() + start);
   }
 
-  [[nodiscard]] argparse::ArgvView argv() const {
+  [[nodiscard]] vesk::argparse::ArgvView argv() const {
     return std::span<const char* const>(argv_.data(), argv_.size());
   }
   [[nodiscard]] std::size_t words() const { return count_; }
@@ -219,7 +219,7 @@ struct Fixtures {
 void register_benchmarks(const Fixtures& f) {
   for (const Case& c : f.cases) {
     benchmark::RegisterBenchmark(("parse/" + c.name).c_str(), bench_parse,
-                                 argparse::ArgvView(std::span<const std::string>(c.args)));
+                                 vesk::argparse::ArgvView(std::span<const std::string>(c.args)));
   }
 
   benchmark::RegisterBenchmark("build_root_command", bench_build_root_command);
@@ -233,14 +233,14 @@ void register_benchmarks(const Fixtures& f) {
                                  std::cref(line));
   }
   benchmark::RegisterBenchmark("grow/poll_every_option", bench_parse,
-                               argparse::ArgvView(kPollEveryOption));
+                               vesk::argparse::ArgvView(kPollEveryOption));
 }
 
 // Whether every vector has the outcome that its benchmark assumes: each case
 // vector but the refusal, the long lines and poll_every_option parse.
 bool vectors_have_their_outcomes(const Fixtures& f) {
   bool all = true;
-  const auto expect = [&](std::string_view what, argparse::ArgvView argv, bool should_parse) {
+  const auto expect = [&](std::string_view what, vesk::argparse::ArgvView argv, bool should_parse) {
     const auto result = vesk::cli::parse_command_line(argv);
     const bool parsed = result.has_value() && result->command.has_value();
     if (parsed == should_parse) return;

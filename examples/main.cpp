@@ -173,12 +173,12 @@ void dispatch(const vesk::cli::Commands& command, std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  auto parsed = vesk::cli::parse_command_line(argparse::ArgvView(argc, argv));
+  auto parsed = vesk::cli::parse_command_line(vesk::argparse::ArgvView(argc, argv));
   if (!parsed) {
-    const argparse::ParseError& error = parsed.error();
+    const vesk::argparse::ParseError& error = parsed.error();
     // Help and usage are rendered from the grammar, 80 columns, unstyled.
-    const argparse::Command root = vesk::cli::build_root_command();
-    const std::string text = argparse::render_error(error, {}, &root);
+    const vesk::argparse::Command root = vesk::cli::build_root_command();
+    const std::string text = vesk::argparse::render_error(error, {}, &root);
     if (!error.is_request()) {
       std::cerr << text;
       return kExitUsage;

@@ -30,8 +30,8 @@
 
 namespace {
 
-using argparse::Arg;
-using argparse::Command;
+using vesk::argparse::Arg;
+using vesk::argparse::Command;
 
 void write_file(const std::string& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary);

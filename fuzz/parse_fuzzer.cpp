@@ -38,7 +38,7 @@
 
 namespace {
 
-using Outcome = argparse::Result<vesk::cli::Cli>;
+using Outcome = vesk::argparse::Result<vesk::cli::Cli>;
 
 [[noreturn]] void broken(std::string_view property, std::string_view detail) {
   std::fprintf(stderr, "broken property: %.*s\n%.*s\n", static_cast<int>(property.size()),
@@ -79,7 +79,7 @@ std::string describe(const Outcome& outcome) {
 void check_accepted(const vesk::cli::Cli& cli, bool words_are_utf8) {
   if (!cli.command) broken("an accepted vector has a command", "the command is absent");
   const std::string rendering = vesk::cli::to_debug_string(*cli.command);
-  if (has_control(rendering) || !argparse::is_valid_utf8(rendering)) {
+  if (has_control(rendering) || !vesk::argparse::is_valid_utf8(rendering)) {
     broken("a rendering is one line of valid UTF-8", rendering);
   }
   if (words_are_utf8 && has_byte_escape(rendering)) {
@@ -87,7 +87,8 @@ void check_accepted(const vesk::cli::Cli& cli, bool words_are_utf8) {
   }
 }
 
-void check_refused(const argparse::ParseError& error, std::span<const std::string_view> words) {
+void check_refused(const vesk::argparse::ParseError& error,
+                   std::span<const std::string_view> words) {
   const std::string debug = error.debug_string();
   if (error.message().empty()) broken("a refusal has a message", debug);
   // The offending word, as the refusal shows it, is (part of) a word that
@@ -95,16 +96,18 @@ void check_refused(const argparse::ParseError& error, std::span<const std::strin
   if (const std::string& shown = error.context().invalid_value; !shown.empty()) {
     bool found = false;
     for (std::size_t i = 1; i < words.size() && !found; ++i) {
-      found = argparse::to_utf8_lossy(words[i]).find(shown) != std::string::npos;
+      found = vesk::argparse::to_utf8_lossy(words[i]).find(shown) != std::string::npos;
     }
     if (!found) broken("a refusal shows a word of the vector", debug);
   }
-  if (has_control(debug) || !argparse::is_valid_utf8(debug)) {
+  if (has_control(debug) || !vesk::argparse::is_valid_utf8(debug)) {
     broken("a debug string is one line of valid UTF-8", debug);
   }
-  const argparse::Command root = vesk::cli::build_root_command();
-  const std::string shown = argparse::render_error(error, {.width = 80, .styled = true}, &root);
-  if (!argparse::is_valid_utf8(shown)) broken("the text shown for a refusal is valid UTF-8", shown);
+  const vesk::argparse::Command root = vesk::cli::build_root_command();
+  const std::string shown =
+      vesk::argparse::render_error(error, {.width = 80, .styled = true}, &root);
+  if (!vesk::argparse::is_valid_utf8(shown))
+    broken("the text shown for a refusal is valid UTF-8", shown);
 }
 
 }  // namespace
@@ -115,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool words_are_utf8 = true;
   for (const std::string_view word : vesk::fuzz::split_words(input)) {
     words.push_back(word);
-    words_are_utf8 = words_are_utf8 && argparse::is_valid_utf8(word);
+    words_are_utf8 = words_are_utf8 && vesk::argparse::is_valid_utf8(word);
   }
 
   const Outcome first = vesk::cli::parse_command_line(std::span<const std::string_view>(words));

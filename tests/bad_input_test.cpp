@@ -27,8 +27,8 @@
 
 namespace {
 
-using argparse::ErrorKind;
-using Outcome = argparse::Result<vesk::cli::Cli>;
+using vesk::argparse::ErrorKind;
+using Outcome = vesk::argparse::Result<vesk::cli::Cli>;
 
 // How a refusal shows a byte that is not part of valid UTF-8.
 const std::string R = "\xEF\xBF\xBD";
@@ -453,7 +453,7 @@ TEST(BadInput, HugeWordsAreShownShortened) {
     args.insert(args.end(), words.begin(), words.end());
     const Outcome result = vesk::cli::parse_command_line(std::span<const std::string>(args));
     ASSERT_FALSE(result);
-    const argparse::ErrorContext& context = result.error().context();
+    const vesk::argparse::ErrorContext& context = result.error().context();
     SCOPED_TRACE(result.error().debug_string().substr(0, 300));
     EXPECT_LT(result.error().message().size(), 200u);
     EXPECT_LT(context.tip.size(), 200u);
@@ -466,7 +466,7 @@ TEST(BadInput, HugeWordsAreShownShortened) {
 // (execve with an empty argv): that is the bare program name's outcome.
 TEST(BadInput, NoProgramName) {
   for (const int argc : {0, -1}) {
-    const Outcome result = vesk::cli::parse_command_line(argparse::ArgvView(argc, nullptr));
+    const Outcome result = vesk::cli::parse_command_line(vesk::argparse::ArgvView(argc, nullptr));
     ASSERT_FALSE(result) << argc;
     EXPECT_EQ(result.error().kind(), ErrorKind::kDisplayHelpOnMissingArgumentOrSubcommand) << argc;
   }

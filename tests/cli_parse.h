@@ -111,11 +111,11 @@ constexpr TestDescriptor describe(std::string_view name, std::size_t line) {
 
 // --- The shared parse function and checks.
 
-inline argparse::Result<Cli> parse_args(argparse::ArgvView args) {
+inline vesk::argparse::Result<Cli> parse_args(vesk::argparse::ArgvView args) {
   return vesk::cli::parse_command_line(args);
 }
 
-inline const Commands& require_command(const argparse::Result<Cli>& result) {
+inline const Commands& require_command(const vesk::argparse::Result<Cli>& result) {
   if (!result) {
     fail("expected the command line to parse, but it was refused: " +
          result.error().debug_string());
@@ -126,7 +126,7 @@ inline const Commands& require_command(const argparse::Result<Cli>& result) {
 
 // The command as variant R, or a failure with `prefix` and the rendering.
 template <class R>
-const R& expect_command(const argparse::Result<Cli>& result, std::string_view prefix) {
+const R& expect_command(const vesk::argparse::Result<Cli>& result, std::string_view prefix) {
   const Commands& command = require_command(result);
   if (const R* record = std::get_if<R>(&command)) return *record;
   fail(std::string(prefix) + vesk::cli::to_debug_string(command));
@@ -134,7 +134,7 @@ const R& expect_command(const argparse::Result<Cli>& result, std::string_view pr
 
 // The command as `Live` holding variant R, or a failure as above.
 template <class R>
-const R& expect_live(const argparse::Result<Cli>& result, std::string_view prefix) {
+const R& expect_live(const vesk::argparse::Result<Cli>& result, std::string_view prefix) {
   const Commands& command = require_command(result);
   if (const auto* live = std::get_if<cmd::Live>(&command)) {
     if (const R* record = std::get_if<R>(&live->command)) return *record;

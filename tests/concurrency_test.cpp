@@ -21,7 +21,7 @@
 
 namespace {
 
-using Outcome = argparse::Result<vesk::cli::Cli>;
+using Outcome = vesk::argparse::Result<vesk::cli::Cli>;
 
 constexpr std::size_t kThreads = 8;
 constexpr std::size_t kRounds = 500;

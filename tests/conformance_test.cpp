@@ -15,7 +15,7 @@
 
 namespace {
 
-using argparse::ErrorKind;
+using vesk::argparse::ErrorKind;
 using vesk::testing::Accepted;
 using vesk::testing::Refused;
 using vesk::testing::Row;

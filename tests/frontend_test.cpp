@@ -101,11 +101,11 @@ std::size_t columns(std::string_view line) {
 }
 
 // Every listed command, as the words that name it after `vesk`.
-void collect_paths(const argparse::Command& cmd, std::vector<std::string>& path,
+void collect_paths(const vesk::argparse::Command& cmd, std::vector<std::string>& path,
                    std::vector<std::vector<std::string>>& out) {
   out.push_back(path);
-  for (const argparse::Command* sub : argparse::listed_subcommands(cmd)) {
-    if (argparse::is_help_subcommand(*sub)) continue;
+  for (const vesk::argparse::Command* sub : vesk::argparse::listed_subcommands(cmd)) {
+    if (vesk::argparse::is_help_subcommand(*sub)) continue;
     path.emplace_back(sub->name());
     collect_paths(*sub, path, out);
     path.pop_back();
@@ -342,13 +342,13 @@ TEST(Frontend, EveryHelpFitsItsWidth) {
 // is help like any other.
 TEST(Frontend, HelpOnATerminalTakesItsWidth) {
   if (!vesk::testing::supports(Sink::kTerminal)) GTEST_SKIP() << "no terminal to capture";
-  const argparse::Command root = vesk::cli::build_root_command();
+  const vesk::argparse::Command root = vesk::cli::build_root_command();
   const auto help_of = [&](const std::vector<std::string>& names, std::size_t width) {
     std::vector<std::string> path_names = {"vesk"};
     path_names.insert(path_names.end(), names.begin(), names.end());
-    const auto path = argparse::resolve_path(root, path_names);
+    const auto path = vesk::argparse::resolve_path(root, path_names);
     EXPECT_TRUE(path.has_value()) << ::testing::PrintToString(names);
-    return path ? argparse::render_help(*path, {.width = width, .styled = true}) : "";
+    return path ? vesk::argparse::render_help(*path, {.width = width, .styled = true}) : "";
   };
   struct Case {
     std::vector<std::string> command;  // the command whose help is asked for

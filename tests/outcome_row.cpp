@@ -14,8 +14,8 @@ namespace vesk::testing {
 
 namespace {
 
-using argparse::ErrorKind;
-using Outcome = argparse::Result<cli::Cli>;
+using vesk::argparse::ErrorKind;
+using Outcome = vesk::argparse::Result<cli::Cli>;
 
 // Huge rows are shown cut short.
 std::string shown(std::string_view text) { return std::string(text.substr(0, 400)); }
@@ -26,10 +26,10 @@ bool is_one_line(std::string_view text) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7F) return false;
   }
-  return argparse::is_valid_utf8(text);
+  return vesk::argparse::is_valid_utf8(text);
 }
 
-bool names_word(const argparse::ParseError& error, std::string_view word) {
+bool names_word(const vesk::argparse::ParseError& error, std::string_view word) {
   const auto has = [&](const std::string& text) { return text.find(word) != std::string::npos; };
   return has(error.message()) || has(error.context().invalid_value) ||
          has(error.context().invalid_arg);
@@ -59,7 +59,7 @@ void expect_outcome(const Row& row) {
     ASSERT_FALSE(result) << "accepted as "
                          << shown(result->command ? cli::to_debug_string(*result->command)
                                                   : "no command");
-    const argparse::ParseError& error = result.error();
+    const vesk::argparse::ParseError& error = result.error();
     const std::string debug = error.debug_string();
     if (refused->kind) {
       EXPECT_EQ(error.kind(), *refused->kind) << shown(debug);

@@ -30,7 +30,7 @@ struct Accepted {
 
 struct Refused {
   // Absent: any refusal but a request for help or for the version.
-  std::optional<argparse::ErrorKind> kind;
+  std::optional<vesk::argparse::ErrorKind> kind;
   // A text that the message or the context (the invalid value or argument)
   // must hold, such as the word at fault; empty: no such check.
   std::string names;
@@ -39,7 +39,7 @@ struct Refused {
 struct Row {
   Row(std::vector<std::string> words, std::string rendering)
       : words(std::move(words)), expected(Accepted{std::move(rendering)}) {}
-  Row(std::vector<std::string> words, argparse::ErrorKind kind)
+  Row(std::vector<std::string> words, vesk::argparse::ErrorKind kind)
       : words(std::move(words)), expected(Refused{kind, {}}) {}
   Row(std::string what, std::vector<std::string> words, std::variant<Accepted, Refused> expected)
       : what(std::move(what)), words(std::move(words)), expected(std::move(expected)) {}

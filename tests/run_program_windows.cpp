@@ -59,8 +59,8 @@ std::wstring wide(std::string_view bytes) {
     std::size_t length = 1;
     std::u16string units;
     for (; length <= 4 && i + length <= bytes.size(); ++length) {
-      units = argparse::wtf8_to_utf16(bytes.substr(i, length));
-      if (argparse::utf16_to_wtf8(units) == bytes.substr(i, length)) break;
+      units = vesk::argparse::wtf8_to_utf16(bytes.substr(i, length));
+      if (vesk::argparse::utf16_to_wtf8(units) == bytes.substr(i, length)) break;
     }
     if (length > 4 || i + length > bytes.size()) {
       out += static_cast<wchar_t>(0xDC00 + static_cast<unsigned char>(bytes[i]));

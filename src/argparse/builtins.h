@@ -9,7 +9,7 @@
 #include "vesk/argparse/check.h"
 #include "vesk/argparse/command.h"
 
-namespace argparse::builtins {
+namespace vesk::argparse::builtins {
 
 inline constexpr Arg kHelpFlag =
     Arg::flag(reserved::kHelp).short_name(reserved::kHelpShort).help("Print help");
@@ -24,6 +24,6 @@ inline constexpr Command kHelpSubcommand =
         .about("Print this message or the help of the given subcommand(s)")
         .args(kHelpSubcommandArgs);
 
-}  // namespace argparse::builtins
+}  // namespace vesk::argparse::builtins
 
 #endif  // VESK_ARGPARSE_BUILTINS_H_

@@ -6,7 +6,7 @@
 #include "vesk/argparse/command.h"
 #include "vesk/argparse/help.h"
 
-namespace argparse {
+namespace vesk::argparse {
 
 std::string_view to_string(ErrorKind kind) {
   switch (kind) {
@@ -122,4 +122,4 @@ std::string ParseError::debug_string() const {
   return out;
 }
 
-}  // namespace argparse
+}  // namespace vesk::argparse

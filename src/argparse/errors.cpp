@@ -13,7 +13,7 @@
 #include "vesk/argparse/suggest.h"
 #include "vesk/argparse/value.h"
 
-namespace argparse::errors {
+namespace vesk::argparse::errors {
 
 namespace {
 
@@ -233,4 +233,4 @@ ParseError missing_arguments(Path path, std::span<const Arg* const> missing) {
                  {.invalid_arg = std::move(names)});
 }
 
-}  // namespace argparse::errors
+}  // namespace vesk::argparse::errors

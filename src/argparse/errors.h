@@ -18,7 +18,7 @@
 #include "vesk/argparse/command.h"
 #include "vesk/argparse/error.h"
 
-namespace argparse::errors {
+namespace vesk::argparse::errors {
 
 using Path = std::span<const Command* const>;
 
@@ -66,6 +66,6 @@ ParseError missing_subcommand(Path path);
 
 ParseError missing_arguments(Path path, std::span<const Arg* const> missing);
 
-}  // namespace argparse::errors
+}  // namespace vesk::argparse::errors
 
 #endif  // VESK_ARGPARSE_ERRORS_H_

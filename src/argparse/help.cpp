@@ -8,7 +8,7 @@
 #include "argparse/writer.h"
 #include "vesk/argparse/listing.h"
 
-namespace argparse {
+namespace vesk::argparse {
 
 namespace {
 
@@ -232,4 +232,4 @@ std::optional<CommandPath> resolve_path(const Command& root, std::span<const std
   return path;
 }
 
-}  // namespace argparse
+}  // namespace vesk::argparse

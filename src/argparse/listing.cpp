@@ -2,7 +2,7 @@
 
 #include "argparse/builtins.h"
 
-namespace argparse {
+namespace vesk::argparse {
 
 std::vector<const Command*> listed_subcommands(const Command& cmd) {
   std::vector<const Command*> list;
@@ -35,4 +35,4 @@ std::vector<const Arg*> listed_options(const Command& cmd) {
 
 bool is_help_subcommand(const Command& cmd) { return &cmd == &builtins::kHelpSubcommand; }
 
-}  // namespace argparse
+}  // namespace vesk::argparse

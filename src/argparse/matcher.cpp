@@ -12,7 +12,7 @@
 #include "argparse/errors.h"
 #include "vesk/argparse/value.h"
 
-namespace argparse {
+namespace vesk::argparse {
 
 namespace {
 
@@ -365,4 +365,4 @@ Result<ArgMatches> match(const Command& root, ArgvView argv, std::pmr::memory_re
   return Matcher(argv, resource, help).run(root);
 }
 
-}  // namespace argparse
+}  // namespace vesk::argparse

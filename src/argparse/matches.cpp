@@ -5,7 +5,7 @@
 #include <limits>
 #include <utility>
 
-namespace argparse {
+namespace vesk::argparse {
 
 void program_defect(std::string_view what, std::string_view id) {
   std::fprintf(stderr, "program defect: %.*s '%.*s'\n", static_cast<int>(what.size()), what.data(),
@@ -121,4 +121,4 @@ std::optional<std::vector<std::string>> ArgMatches::take_many(std::string_view i
   return values;
 }
 
-}  // namespace argparse
+}  // namespace vesk::argparse

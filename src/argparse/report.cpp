@@ -8,7 +8,7 @@
 #include "argparse/writer.h"
 #include "vesk/argparse/spelling.h"
 
-namespace argparse {
+namespace vesk::argparse {
 
 namespace {
 
@@ -121,4 +121,4 @@ std::string render_error(const ParseError& error, const TextOptions& options, co
   return std::move(w).take();
 }
 
-}  // namespace argparse
+}  // namespace vesk::argparse

@@ -5,7 +5,7 @@
 
 #include "vesk/argparse/value.h"
 
-namespace argparse {
+namespace vesk::argparse {
 
 namespace {
 
@@ -149,4 +149,4 @@ std::string shown_word(std::string_view word) {
   return out;
 }
 
-}  // namespace argparse
+}  // namespace vesk::argparse

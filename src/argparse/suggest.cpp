@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace argparse {
+namespace vesk::argparse {
 
 namespace {
 
@@ -92,4 +92,4 @@ std::optional<std::string> suggest(std::string_view word, std::span<const std::s
   return *best;
 }
 
-}  // namespace argparse
+}  // namespace vesk::argparse

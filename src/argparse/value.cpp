@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-namespace argparse {
+namespace vesk::argparse {
 
 std::string_view to_string(ValueType type) {
   switch (type) {
@@ -67,4 +67,4 @@ std::string to_utf8_lossy(std::string_view bytes) {
   return out;
 }
 
-}  // namespace argparse
+}  // namespace vesk::argparse

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace argparse::text {
+namespace vesk::argparse::text {
 
 namespace {
 
@@ -94,4 +94,4 @@ void Writer::flow(std::span<const Span> spans, std::size_t at, std::size_t inden
   }
 }
 
-}  // namespace argparse::text
+}  // namespace vesk::argparse::text

@@ -16,7 +16,7 @@
 
 #include "vesk/argparse/help.h"
 
-namespace argparse::text {
+namespace vesk::argparse::text {
 
 inline constexpr std::string_view kBold = "\x1b[1m";
 inline constexpr std::string_view kBoldUnderline = "\x1b[1m\x1b[4m";
@@ -62,6 +62,6 @@ class Writer {
   std::string out_;
 };
 
-}  // namespace argparse::text
+}  // namespace vesk::argparse::text
 
 #endif  // VESK_ARGPARSE_WRITER_H_

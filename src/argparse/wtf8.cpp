@@ -4,7 +4,7 @@
 
 #include "vesk/argparse/utf8_decode.h"
 
-namespace argparse {
+namespace vesk::argparse {
 
 namespace {
 
@@ -89,4 +89,4 @@ std::string path_to_bytes(const std::filesystem::path& path) {
   }
 }
 
-}  // namespace argparse
+}  // namespace vesk::argparse

@@ -171,7 +171,7 @@ std::string to_debug_string(const Commands& command) {
   return out;
 }
 
-std::ostream& operator<<(std::ostream& os, const Commands& command) {
+std::ostream& commands::operator<<(std::ostream& os, const Commands& command) {
   std::string out;
   render(out, command);
   return os.write(out.data(), static_cast<std::streamsize>(out.size()));

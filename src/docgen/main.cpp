@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string_view kind = argv[1];
-  const argparse::Command root = vesk::cli::build_root_command();
+  const vesk::argparse::Command root = vesk::cli::build_root_command();
   std::string text;
   if (kind == "bash") {
     text = vesk::docgen::bash_completion(root);

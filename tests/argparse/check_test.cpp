@@ -11,7 +11,7 @@
 #include "vesk/argparse/command.h"
 #include "vesk/argparse/value.h"
 
-namespace argparse {
+namespace vesk::argparse {
 namespace {
 
 constexpr Fault check_args(std::span<const Arg> args) {
@@ -113,4 +113,4 @@ static_assert(check(Command("x").subcommands(kAliasHelp)) == Fault::kCommandShad
 static_assert(check(Command("x").subcommands(kDeepFault)) == Fault::kDuplicateLongName);
 
 }  // namespace
-}  // namespace argparse
+}  // namespace vesk::argparse

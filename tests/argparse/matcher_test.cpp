@@ -14,7 +14,7 @@
 #include "vesk/argparse/command.h"
 #include "vesk/argparse/wtf8.h"
 
-namespace argparse {
+namespace vesk::argparse {
 namespace {
 
 constexpr Arg kToolArgs[] = {
@@ -532,4 +532,4 @@ TEST_F(MatcherTest, ArgvKindsAgree) {
 }
 
 }  // namespace
-}  // namespace argparse
+}  // namespace vesk::argparse

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace argparse {
+namespace vesk::argparse {
 namespace {
 
 constexpr Arg kArgs[] = {
@@ -72,4 +72,4 @@ TEST_F(ArgMatchesDeathTest, UndeclaredIdOrWrongTypeStopsTheProgram) {
 }
 
 }  // namespace
-}  // namespace argparse
+}  // namespace vesk::argparse

@@ -10,7 +10,7 @@
 
 #include "vesk/argparse/value.h"
 
-namespace argparse {
+namespace vesk::argparse {
 namespace {
 
 TEST(Spelling, Arguments) {
@@ -82,4 +82,4 @@ TEST(Spelling, WordsAreShownEscapedAndBounded) {
 }
 
 }  // namespace
-}  // namespace argparse
+}  // namespace vesk::argparse

@@ -12,7 +12,7 @@
 
 #include "vesk/argparse/suggest.h"
 
-namespace argparse {
+namespace vesk::argparse {
 namespace {
 
 TEST(ParseUnsigned, DigitsWithAnOptionalPlus) {
@@ -94,4 +94,4 @@ TEST(Suggest, ClosestListedName) {
 }
 
 }  // namespace
-}  // namespace argparse
+}  // namespace vesk::argparse

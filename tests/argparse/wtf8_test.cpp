@@ -10,7 +10,7 @@
 
 #include "vesk/argparse/value.h"
 
-namespace argparse {
+namespace vesk::argparse {
 namespace {
 
 struct Pair {
@@ -77,4 +77,4 @@ TEST(Wtf8, PathsKeepTheirText) {
 }
 
 }  // namespace
-}  // namespace argparse
+}  // namespace vesk::argparse

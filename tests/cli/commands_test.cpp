@@ -14,7 +14,7 @@
 namespace vesk::cli {
 namespace {
 
-using argparse::ErrorKind;
+using vesk::argparse::ErrorKind;
 
 // The rows of one family, checked as every outcome table is.
 void expect_rows(const std::vector<testing::Row>& rows) { testing::expect_outcomes(rows); }

@@ -15,8 +15,8 @@
 namespace vesk::cli::grammar {
 namespace {
 
-using argparse::Command;
-using argparse::ValueType;
+using vesk::argparse::Command;
+using vesk::argparse::ValueType;
 
 struct Sample {
   std::string id;

@@ -14,9 +14,9 @@
 namespace vesk::cli {
 namespace {
 
-using argparse::ArgMatches;
-using argparse::Command;
-using argparse::ErrorKind;
+using vesk::argparse::ArgMatches;
+using vesk::argparse::Command;
+using vesk::argparse::ErrorKind;
 
 class ExtractTest : public ::testing::Test {
  protected:
@@ -42,7 +42,7 @@ TEST_F(ExtractTest, MissingSubcommand) {
   ASSERT_FALSE(commands.has_value());
   EXPECT_EQ(commands.error().kind(), ErrorKind::kMissingSubcommand);
   EXPECT_EQ(commands.error().message(), "a subcommand is required but one was not provided");
-  EXPECT_EQ(commands.error().context(), argparse::ErrorContext{});
+  EXPECT_EQ(commands.error().context(), vesk::argparse::ErrorContext{});
 
   // A live match result without its subcommand fails the same way, through Live.
   ArgMatches with_live(root_);
@@ -88,7 +88,7 @@ TEST_F(ExtractTest, MissingRequiredFieldEndsExtraction) {
   ASSERT_FALSE(commands.has_value());
   EXPECT_EQ(commands.error().kind(), ErrorKind::kMissingRequiredArgument);
   EXPECT_EQ(commands.error().message(), "the following required argument was not provided: gen");
-  EXPECT_EQ(commands.error().context(), argparse::ErrorContext{});
+  EXPECT_EQ(commands.error().context(), vesk::argparse::ErrorContext{});
 }
 
 TEST_F(ExtractTest, EachRequiredFieldNamesItsOwnId) {
@@ -122,8 +122,8 @@ TEST_F(ExtractTest, AbsentOptionalValuesAndLists) {
 }
 
 TEST_F(ExtractTest, ErrorsAreCompletedAgainstAFreshTree) {
-  argparse::ParseError error(ErrorKind::kMissingRequiredArgument,
-                             "the following required argument was not provided: gen");
+  vesk::argparse::ParseError error(ErrorKind::kMissingRequiredArgument,
+                                   "the following required argument was not provided: gen");
   error.complete(build_root_command());
   EXPECT_EQ(error.kind(), ErrorKind::kMissingRequiredArgument);
   EXPECT_EQ(error.message(), "the following required argument was not provided: gen");

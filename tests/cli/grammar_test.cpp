@@ -20,16 +20,16 @@
 #include "vesk/cli/parse.h"
 #include "vesk/cli/root.h"
 
-namespace argparse {
+namespace vesk::argparse {
 void PrintTo(ValueType type, std::ostream* os) { *os << to_string(type); }
-}  // namespace argparse
+}  // namespace vesk::argparse
 
 namespace vesk::cli {
 namespace {
 
-using argparse::Arg;
-using argparse::Command;
-using argparse::ValueType;
+using vesk::argparse::Arg;
+using vesk::argparse::Command;
+using vesk::argparse::ValueType;
 
 std::vector<std::string> names_of(const Command& command) {
   std::vector<std::string> names;
@@ -257,7 +257,7 @@ std::string help_of(std::vector<std::string> words) {
   auto result = parse_command_line(std::span<const std::string>(words));
   if (result) return "accepted";
   const Command root = build_root_command();
-  return argparse::render_error(result.error(), {.width = 10000, .styled = false}, &root);
+  return vesk::argparse::render_error(result.error(), {.width = 10000, .styled = false}, &root);
 }
 
 TEST(Grammar, RootHelpListsVisibleCommandsInOrder) {

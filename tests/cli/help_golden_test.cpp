@@ -32,11 +32,11 @@ std::string visible_escapes(std::string_view text) {
 }
 
 TEST(HelpGolden, RepresentativeCommands) {
-  const argparse::Command root = build_root_command();
+  const vesk::argparse::Command root = build_root_command();
   const std::vector<std::vector<std::string_view>> commands = {
       {}, {"live"}, {"poll"}, {"new-alarm"}};
   for (const std::vector<std::string_view>& names : commands) {
-    argparse::CommandPath path{&root};
+    vesk::argparse::CommandPath path{&root};
     std::string shown = "vesk";
     for (std::string_view name : names) {
       path.push_back(path.back()->find_subcommand(name));
@@ -49,7 +49,8 @@ TEST(HelpGolden, RepresentativeCommands) {
       for (const bool styled : {false, true}) {
         text += "=== " + shown + " --help, " + std::to_string(width) + " columns, " +
                 (styled ? "styled" : "plain") + "\n";
-        text += visible_escapes(argparse::render_help(path, {.width = width, .styled = styled}));
+        text +=
+            visible_escapes(vesk::argparse::render_help(path, {.width = width, .styled = styled}));
       }
     }
     const std::string file = names.empty() ? "vesk" : std::string(names.back());

@@ -243,7 +243,8 @@ TEST(Render, Paths) {
        "\"\\u{dc00}\xf0\x9f\x98\x80\""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(to_debug_string(argparse::path_from_bytes(c.bytes)), kUtf16 ? c.windows : c.posix);
+    EXPECT_EQ(to_debug_string(vesk::argparse::path_from_bytes(c.bytes)),
+              kUtf16 ? c.windows : c.posix);
   }
 }
 

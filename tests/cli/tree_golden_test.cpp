@@ -18,9 +18,9 @@
 namespace vesk::cli {
 namespace {
 
-using argparse::Arg;
-using argparse::Command;
-using argparse::ValueType;
+using vesk::argparse::Arg;
+using vesk::argparse::Command;
+using vesk::argparse::ValueType;
 
 constexpr std::string_view kNone = "—";
 
@@ -103,7 +103,7 @@ void describe(const Command& cmd, const std::string& path, std::string& out) {
     settings += (settings.empty() ? "" : ", ") + std::string("argument required else help");
   }
   out += "  settings: " + (settings.empty() ? std::string(kNone) : settings) + "\n";
-  for (const argparse::ArgGroup& group : cmd.groups()) {
+  for (const vesk::argparse::ArgGroup& group : cmd.groups()) {
     std::string members;
     if (group.has_all_args()) {
       members = "all arguments";

@@ -9,10 +9,13 @@
 # 2. Builds examples/ as a project of its own against that prefix alone
 #    (find_package), with the compiler's default language standard and
 #    warnings as errors, and runs example_test.sh on it.
-# 3. Builds tests/package/subdir, which adds this tree with add_subdirectory,
-#    and checks that only the libraries and the example were built and that
-#    none of this project's install rules came along; then builds `vesk` on
-#    request.
+# 3. Builds tests/package/subdir, a project with targets of its own named
+#    `argparse`, `cli`, `frontend` and `docgen` and a header of its own
+#    declaring `namespace argparse`, which adds this tree with
+#    add_subdirectory and includes both parsers' headers in one file; checks
+#    that only the libraries, the parent's own targets and the example were
+#    built and that none of this project's install rules came along; then
+#    builds `vesk` on request.
 # Usage: consumer_test.sh BUILD_DIR
 set -euo pipefail
 
@@ -88,11 +91,13 @@ bash "$here/example_test.sh" "$work/example/vesk-example"
 quietly cmake -S "$here/subdir" -B "$work/subdir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DVESK_SOURCE_DIR="$root"
 quietly cmake --build "$work/subdir"
-diff -u <(printf '%s\n' libvesk_argparse.a libvesk_cli.a vesk-example) \
+diff -u <(printf '%s\n' both-parsers libargparse.a libvesk_argparse.a libvesk_cli.a vesk-example) \
   <(cd "$work/subdir" && find . -type f -not -path '*/CMakeFiles/*' \( -name '*.a' -o -executable \) \
     -printf '%f\n' | sort) ||
   fail "add_subdirectory built more than the libraries and the example"
 bash "$here/example_test.sh" "$work/subdir/vesk-example"
+[ "$("$work/subdir/both-parsers" send bob)" = 'tool: Send { target: "bob", from: None, reply_to: None, deferred: false }' ] ||
+  fail "a file with both parsers' headers does not run as built"
 quietly cmake --install "$work/subdir" --prefix "$work/subdir-prefix"
 [ ! -e "$work/subdir-prefix" ] || fail "add_subdirectory brought install rules along"
 quietly cmake --build "$work/subdir" --target vesk

@@ -27,7 +27,7 @@
 #include "vesk/argparse/name.h"
 #include "vesk/argparse/value.h"
 
-namespace argparse {
+namespace vesk::argparse {
 
 enum class ArgKind : unsigned char { kPositional, kOption, kFlag };
 
@@ -122,6 +122,6 @@ class Arg {
   bool list_ = false;
 };
 
-}  // namespace argparse
+}  // namespace vesk::argparse
 
 #endif  // VESK_ARGPARSE_ARG_H_

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace argparse {
+namespace vesk::argparse {
 
 class ArgvView {
  public:
@@ -73,6 +73,6 @@ class ArgvView {
   Kind kind_ = Kind::kViews;
 };
 
-}  // namespace argparse
+}  // namespace vesk::argparse
 
 #endif  // VESK_ARGPARSE_ARGV_H_

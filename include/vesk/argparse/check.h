@@ -21,7 +21,7 @@
 #include "vesk/argparse/name.h"
 #include "vesk/argparse/value.h"
 
-namespace argparse {
+namespace vesk::argparse {
 
 // The spellings the engine adds to every command (`-h`, `--help`, and the
 // `help` subcommand under a command with subcommands) and to a command that
@@ -133,6 +133,6 @@ constexpr Fault check_tree(const Command& cmd) {
 // The first fault of `cmd` and the commands below it, or `Fault::kNone`.
 consteval Fault check(const Command& cmd) { return check_detail::check_tree(cmd); }
 
-}  // namespace argparse
+}  // namespace vesk::argparse
 
 #endif  // VESK_ARGPARSE_CHECK_H_

@@ -27,7 +27,7 @@
 #include "vesk/argparse/arg.h"
 #include "vesk/argparse/name.h"
 
-namespace argparse {
+namespace vesk::argparse {
 
 // A named set of a command's arguments. Groups constrain nothing: they exist
 // so that a program can name a set of arguments (and so help could show it).
@@ -178,6 +178,6 @@ class Command {
   bool arg_required_else_help_ = false;
 };
 
-}  // namespace argparse
+}  // namespace vesk::argparse
 
 #endif  // VESK_ARGPARSE_COMMAND_H_

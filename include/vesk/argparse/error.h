@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-namespace argparse {
+namespace vesk::argparse {
 
 enum class ErrorKind : unsigned char {
   kDisplayHelp,
@@ -87,6 +87,6 @@ class ParseError {
   ErrorContext context_;
 };
 
-}  // namespace argparse
+}  // namespace vesk::argparse
 
 #endif  // VESK_ARGPARSE_ERROR_H_

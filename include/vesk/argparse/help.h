@@ -23,7 +23,7 @@
 #include "vesk/argparse/command.h"
 #include "vesk/argparse/spelling.h"
 
-namespace argparse {
+namespace vesk::argparse {
 
 struct TextOptions {
   std::size_t width = 80;
@@ -60,6 +60,6 @@ std::string default_note(const Arg& arg);
 // when a name does not resolve.
 std::optional<CommandPath> resolve_path(const Command& root, std::span<const std::string> names);
 
-}  // namespace argparse
+}  // namespace vesk::argparse
 
 #endif  // VESK_ARGPARSE_HELP_H_

@@ -15,7 +15,7 @@
 #include "vesk/argparse/arg.h"
 #include "vesk/argparse/command.h"
 
-namespace argparse {
+namespace vesk::argparse {
 
 std::vector<const Command*> listed_subcommands(const Command& cmd);
 
@@ -28,6 +28,6 @@ std::vector<const Arg*> listed_options(const Command& cmd);
 // its own but the names of the subcommands whose help to print.
 bool is_help_subcommand(const Command& cmd);
 
-}  // namespace argparse
+}  // namespace vesk::argparse
 
 #endif  // VESK_ARGPARSE_LISTING_H_

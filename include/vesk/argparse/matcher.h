@@ -32,12 +32,12 @@
 #include "vesk/argparse/matches.h"
 #include "vesk/argparse/result.h"
 
-namespace argparse {
+namespace vesk::argparse {
 
 Result<ArgMatches> match(const Command& root, ArgvView argv,
                          std::pmr::memory_resource* resource = std::pmr::get_default_resource(),
                          HelpText help = HelpText::kRendered);
 
-}  // namespace argparse
+}  // namespace vesk::argparse
 
 #endif  // VESK_ARGPARSE_MATCHER_H_

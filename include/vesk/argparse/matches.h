@@ -31,7 +31,7 @@
 #include "vesk/argparse/value.h"
 #include "vesk/argparse/wtf8.h"
 
-namespace argparse {
+namespace vesk::argparse {
 
 enum class ValueSource : unsigned char { kAbsent, kDefault, kCommandLine };
 
@@ -138,6 +138,6 @@ std::optional<T> ArgMatches::take_one(std::string_view id) {
   }
 }
 
-}  // namespace argparse
+}  // namespace vesk::argparse
 
 #endif  // VESK_ARGPARSE_MATCHES_H_

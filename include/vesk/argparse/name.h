@@ -14,7 +14,7 @@
 #include <string_view>
 #include <type_traits>
 
-namespace argparse {
+namespace vesk::argparse {
 
 class Name {
  public:
@@ -81,6 +81,6 @@ constexpr bool same_name(std::string_view a, std::string_view b) {
   return a.empty() || (a.front() == b.front() && a == b);
 }
 
-}  // namespace argparse
+}  // namespace vesk::argparse
 
 #endif  // VESK_ARGPARSE_NAME_H_

@@ -17,7 +17,7 @@
 #include "vesk/argparse/error.h"
 #include "vesk/argparse/help.h"
 
-namespace argparse {
+namespace vesk::argparse {
 
 // The text to show for `error`, ending with a newline. Given the tree the
 // error came from, help (for a help request, rendered here once, also when
@@ -26,6 +26,6 @@ namespace argparse {
 std::string render_error(const ParseError& error, const TextOptions& options = {},
                          const Command* root = nullptr);
 
-}  // namespace argparse
+}  // namespace vesk::argparse
 
 #endif  // VESK_ARGPARSE_REPORT_H_

@@ -13,7 +13,7 @@
 
 #include "vesk/argparse/error.h"
 
-namespace argparse {
+namespace vesk::argparse {
 
 template <class T>
 class [[nodiscard]] Result {
@@ -41,6 +41,6 @@ class [[nodiscard]] Result {
   std::variant<T, ParseError> state_;
 };
 
-}  // namespace argparse
+}  // namespace vesk::argparse
 
 #endif  // VESK_ARGPARSE_RESULT_H_

@@ -21,7 +21,7 @@
 #include "vesk/argparse/arg.h"
 #include "vesk/argparse/command.h"
 
-namespace argparse {
+namespace vesk::argparse {
 
 // The names of the commands of `path` joined by spaces: `vesk live start`.
 std::string command_path(std::span<const Command* const> path);
@@ -54,6 +54,6 @@ inline constexpr std::size_t kLongestShownWord = 64;
 // cut to its start and end around `…`.
 std::string shown_word(std::string_view word);
 
-}  // namespace argparse
+}  // namespace vesk::argparse
 
 #endif  // VESK_ARGPARSE_SPELLING_H_

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace argparse {
+namespace vesk::argparse {
 
 // Jaro-Winkler similarity of `a` and `b`, from 0 (nothing alike) to 1 (equal).
 double similarity(std::string_view a, std::string_view b);
@@ -21,6 +21,6 @@ double similarity(std::string_view a, std::string_view b);
 // The candidate most similar to `word`, if one is similar enough.
 std::optional<std::string> suggest(std::string_view word, std::span<const std::string> candidates);
 
-}  // namespace argparse
+}  // namespace vesk::argparse
 
 #endif  // VESK_ARGPARSE_SUGGEST_H_

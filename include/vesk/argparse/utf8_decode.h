@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace argparse {
+namespace vesk::argparse {
 
 enum class Encoding : bool { kUtf8, kWtf8 };
 
@@ -54,6 +54,6 @@ constexpr Decoded decode_sequence(std::string_view s) {
   return {cp, length};
 }
 
-}  // namespace argparse
+}  // namespace vesk::argparse
 
 #endif  // VESK_ARGPARSE_UTF8_DECODE_H_

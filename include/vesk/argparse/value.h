@@ -18,7 +18,7 @@
 
 #include "vesk/argparse/utf8_decode.h"
 
-namespace argparse {
+namespace vesk::argparse {
 
 enum class ValueType : unsigned char { kText, kBool, kU64, kU32, kPath };
 
@@ -94,6 +94,6 @@ constexpr bool parses_as(ValueType type, std::string_view word) {
 // `bytes` with every ill-formed sequence replaced by U+FFFD, for messages.
 std::string to_utf8_lossy(std::string_view bytes);
 
-}  // namespace argparse
+}  // namespace vesk::argparse
 
 #endif  // VESK_ARGPARSE_VALUE_H_

@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-namespace argparse {
+namespace vesk::argparse {
 
 // `units` as WTF-8: pairs of surrogates become one four-byte sequence, an
 // unpaired surrogate its own three-byte sequence.
@@ -37,6 +37,6 @@ std::filesystem::path path_from_bytes(std::string_view bytes);
 // WTF-8 on Windows.
 std::string path_to_bytes(const std::filesystem::path& path);
 
-}  // namespace argparse
+}  // namespace vesk::argparse
 
 #endif  // VESK_ARGPARSE_WTF8_H_

@@ -61,7 +61,13 @@ std::string to_debug_string(const T& value) {
 std::string to_debug_string(const Commands& command);
 
 // Writes the rendering to `os`; a failed write shows in the stream's state.
+// Declared where argument-dependent lookup finds it: `Commands` is a
+// std::variant of the records in `commands`, so `os << command` works from
+// any namespace.
+namespace commands {
 std::ostream& operator<<(std::ostream& os, const Commands& command);
+}  // namespace commands
+using commands::operator<<;
 
 }  // namespace vesk::cli
 
