@@ -33,7 +33,7 @@ if(VESK_BUILD_DOCS)
   install(FILES ${VESK_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
-install(TARGETS vesk_argparse vesk_cli EXPORT vesk-targets
+install(TARGETS vesk_argparse vesk_cli vesk_frontend EXPORT vesk-targets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/vesk
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}

@@ -3,17 +3,18 @@
 #   vesk::argparse  the argument-parser engine, <vesk/argparse/...>
 #   vesk::cli       the vesk grammar, records and rendering, <vesk/cli/...>;
 #                   links vesk::argparse
-# Both carry the C++20 requirement. Warning flags stay private to this
+#   vesk::frontend  showing a parse outcome as vesk does (streams, widths,
+#                   styling, exit statuses), <vesk/frontend/report.h>;
+#                   links vesk::argparse
+# All carry the C++20 requirement. Warning flags stay private to this
 # project's own build: nothing here reaches a consumer's compile line.
 
-target_compile_features(vesk_argparse PUBLIC cxx_std_20)
-target_compile_features(vesk_cli PUBLIC cxx_std_20)
-
-# Every target of ours starts with `vesk`, so none clashes with a target of
-# the project that adds this tree; the exported names drop the prefix, as
-# the namespace vesk:: carries it.
-set_target_properties(vesk_argparse PROPERTIES EXPORT_NAME argparse)
-set_target_properties(vesk_cli PROPERTIES EXPORT_NAME cli)
-
-add_library(vesk::argparse ALIAS vesk_argparse)
-add_library(vesk::cli ALIAS vesk_cli)
+foreach(target IN ITEMS vesk_argparse vesk_cli vesk_frontend)
+  target_compile_features(${target} PUBLIC cxx_std_20)
+  # Every target of ours starts with `vesk`, so none clashes with a target
+  # of the project that adds this tree; the exported names drop the prefix,
+  # which the namespace vesk:: carries.
+  string(REPLACE "vesk_" "" export_name ${target})
+  set_target_properties(${target} PROPERTIES EXPORT_NAME ${export_name})
+  add_library(vesk::${export_name} ALIAS ${target})
+endforeach()

@@ -2,21 +2,19 @@
 //
 // It parses its arguments with vesk::cli::parse_command_line and hands the
 // record to one handler per command; each handler prints what it would do.
-// Help and version requests go to standard output with status 0; a refusal,
-// and the help shown for a bare `vesk` or `vesk live`, go to standard error
-// with status 2; a failed write to standard output gives status 1. Only the
+// Refusals, help and the version are shown by vesk::frontend::report exactly
+// as `vesk` shows them, with the same exit statuses, and its own output is
+// written with the same statuses (vesk/frontend/report.h). Only the
 // installed public headers are used.
 
-#include <vesk/argparse/argv.h>
-#include <vesk/argparse/error.h>
-#include <vesk/argparse/report.h>
 #include <vesk/cli/parse.h>
 #include <vesk/cli/records.h>
-#include <vesk/cli/root.h>
+#include <vesk/frontend/report.h>
 
 #include <cstdint>
-#include <iostream>
 #include <optional>
+#include <ostream>
+#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -25,10 +23,6 @@ namespace {
 
 namespace cmd = vesk::cli::commands;
 namespace live = vesk::cli::live;
-
-constexpr int kExitOk = 0;
-constexpr int kExitOutputFailed = 1;
-constexpr int kExitUsage = 2;
 
 std::string or_none(const std::optional<std::string>& text) { return text ? *text : "(none)"; }
 
@@ -173,20 +167,12 @@ void dispatch(const vesk::cli::Commands& command, std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  auto parsed = vesk::cli::parse_command_line(vesk::argparse::ArgvView(argc, argv));
-  if (!parsed) {
-    const vesk::argparse::ParseError& error = parsed.error();
-    // Help and usage are rendered from the grammar, 80 columns, unstyled.
-    const vesk::argparse::Command root = vesk::cli::build_root_command();
-    const std::string text = vesk::argparse::render_error(error, {}, &root);
-    if (!error.is_request()) {
-      std::cerr << text;
-      return kExitUsage;
-    }
-    std::cout << text;
-    return std::cout.flush() ? kExitOk : kExitOutputFailed;
-  }
+  vesk::frontend::prepare_process();
+  const vesk::frontend::CommandLine args(argc, argv);
+  const auto parsed = vesk::cli::parse_command_line(args.view());
+  if (!parsed) return vesk::frontend::report(parsed.error());
   // The grammar requires a command, so an accepted line always holds one.
-  if (parsed->command) dispatch(*parsed->command, std::cout);
-  return std::cout.flush() ? kExitOk : kExitOutputFailed;
+  std::ostringstream out;
+  if (parsed->command) dispatch(*parsed->command, out);
+  return vesk::frontend::write_output("vesk-example", out.str());
 }

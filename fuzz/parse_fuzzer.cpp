@@ -103,9 +103,7 @@ void check_refused(const vesk::argparse::ParseError& error,
   if (has_control(debug) || !vesk::argparse::is_valid_utf8(debug)) {
     broken("a debug string is one line of valid UTF-8", debug);
   }
-  const vesk::argparse::Command root = vesk::cli::build_root_command();
-  const std::string shown =
-      vesk::argparse::render_error(error, {.width = 80, .styled = true}, &root);
+  const std::string shown = vesk::argparse::render_error(error, {.width = 80, .styled = true});
   if (!vesk::argparse::is_valid_utf8(shown))
     broken("the text shown for a refusal is valid UTF-8", shown);
 }

@@ -1,14 +1,22 @@
-// vesk: parses its command line against the vesk grammar and reports the
-// outcome (frontend/frontend.h says what goes where).
+// vesk: parses its command line against the vesk grammar and prints the
+// command as one line, or shows the refusal, help or version as
+// vesk/frontend/report.h says. It declares and parses commands; it does not
+// carry them out.
 
 #include <string>
-#include <vector>
 
-#include "frontend/frontend.h"
-#include "frontend/platform.h"
+#include "vesk/cli/parse.h"
+#include "vesk/cli/render.h"
+#include "vesk/cli/root.h"
+#include "vesk/frontend/report.h"
 
 int main(int argc, char** argv) {
   vesk::frontend::prepare_process();
-  std::vector<std::string> storage;  // the converted words, where the platform converts them
-  return vesk::frontend::run(vesk::frontend::command_line(argc, argv, storage));
+  const vesk::frontend::CommandLine args(argc, argv);
+  const auto parsed = vesk::cli::parse_command_line(args.view());
+  if (!parsed) return vesk::frontend::report(parsed.error());
+  std::string line;
+  if (parsed->command) line = vesk::cli::to_debug_string(*parsed->command);
+  line += '\n';
+  return vesk::frontend::write_output(vesk::cli::kProgramName, line);
 }

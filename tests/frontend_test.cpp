@@ -13,12 +13,14 @@
 #include <utility>
 #include <vector>
 
+#include "argparse/listing.h"
 #include "conformance_vectors.h"
-#include "frontend/style.h"
 #include "run_program.h"
 #include "vesk/argparse/help.h"
-#include "vesk/argparse/listing.h"
+#include "vesk/argparse/report.h"
+#include "vesk/cli/parse.h"
 #include "vesk/cli/root.h"
+#include "vesk/frontend/report.h"
 
 namespace {
 
@@ -342,13 +344,16 @@ TEST(Frontend, EveryHelpFitsItsWidth) {
 // is help like any other.
 TEST(Frontend, HelpOnATerminalTakesItsWidth) {
   if (!vesk::testing::supports(Sink::kTerminal)) GTEST_SKIP() << "no terminal to capture";
-  const vesk::argparse::Command root = vesk::cli::build_root_command();
+  // The help that `names --help` asks for, as the library writes it.
   const auto help_of = [&](const std::vector<std::string>& names, std::size_t width) {
-    std::vector<std::string> path_names = {"vesk"};
-    path_names.insert(path_names.end(), names.begin(), names.end());
-    const auto path = vesk::argparse::resolve_path(root, path_names);
-    EXPECT_TRUE(path.has_value()) << ::testing::PrintToString(names);
-    return path ? vesk::argparse::render_help(*path, {.width = width, .styled = true}) : "";
+    std::vector<std::string> words = {"vesk"};
+    words.insert(words.end(), names.begin(), names.end());
+    words.emplace_back("--help");
+    const auto parsed = vesk::cli::parse_command_line(std::span<const std::string>(words));
+    EXPECT_FALSE(parsed.has_value()) << ::testing::PrintToString(names);
+    if (parsed) return std::string();
+    EXPECT_EQ(parsed.error().kind(), vesk::argparse::ErrorKind::kDisplayHelp);
+    return vesk::argparse::render_error(parsed.error(), {.width = width, .styled = true});
   };
   struct Case {
     std::vector<std::string> command;  // the command whose help is asked for

@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "argparse/wtf8.h"
 #include "run_program.h"
-#include "vesk/argparse/wtf8.h"
 
 namespace vesk::testing {
 

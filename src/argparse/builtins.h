@@ -6,7 +6,6 @@
 #define VESK_ARGPARSE_BUILTINS_H_
 
 #include "vesk/argparse/arg.h"
-#include "vesk/argparse/check.h"
 #include "vesk/argparse/command.h"
 
 namespace vesk::argparse::builtins {

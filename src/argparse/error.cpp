@@ -1,10 +1,12 @@
 #include "vesk/argparse/error.h"
 
 #include <array>
-#include <cstdio>
+#include <utility>
 
-#include "vesk/argparse/command.h"
-#include "vesk/argparse/help.h"
+#include "argparse/format.h"
+#include "argparse/listing.h"
+#include "argparse/spelling.h"
+#include "vesk/argparse/value.h"
 
 namespace vesk::argparse {
 
@@ -30,59 +32,91 @@ std::string_view to_string(ErrorKind kind) {
       return "NoValueGiven";
     case ErrorKind::kArgumentGivenTwice:
       return "ArgumentGivenTwice";
-    case ErrorKind::kTooManyValues:
-      return "TooManyValues";
+    case ErrorKind::kFlagGivenValue:
+      return "FlagGivenValue";
     case ErrorKind::kInvalidUtf8:
       return "InvalidUtf8";
   }
   return "Unknown";
 }
 
-void ParseError::complete(const Command& root) {
-  const std::array<const Command*, 1> path{&root};
-  context_.usage = render_usage(path);
-  context_.command_path = {std::string(root.name())};
+ParseError::ParseError(ErrorKind kind, std::string message)
+    : kind_(kind), message_(std::move(message)) {}
+
+ParseError::ParseError(ErrorKind kind, std::span<const Command* const> commands, ErrorFacts facts)
+    : kind_(kind), facts_(std::move(facts)) {
+  if (!commands.empty()) set_chain(*commands.front(), commands.subspan(1));
 }
 
-namespace {
+ParseError::ParseError(const ParseError& other)
+    : kind_(other.kind_), message_(other.message_), root_(other.root_), facts_(other.facts_) {
+  if (root_) set_chain(*root_, other.commands().subspan(1));
+}
 
-// A double-quoted text with quotes, backslashes and control characters
-// escaped, so the debug rendering stays on one line.
-void append_quoted(std::string& out, std::string_view text) {
-  out += '"';
-  for (const char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-          std::array<char, 12> buf{};
-          std::snprintf(buf.data(), buf.size(), "\\u{%x}", static_cast<unsigned>(c));
-          out += buf.data();
-        } else {
-          out += c;
-        }
+ParseError::ParseError(ParseError&& other) noexcept
+    : kind_(other.kind_),
+      message_(std::move(other.message_)),
+      root_(other.root_),
+      chain_(std::move(other.chain_)),
+      facts_(std::move(other.facts_)) {
+  if (root_) chain_.front() = &*root_;
+}
+
+ParseError& ParseError::operator=(const ParseError& other) {
+  if (this != &other) *this = ParseError(other);
+  return *this;
+}
+
+ParseError& ParseError::operator=(ParseError&& other) noexcept {
+  kind_ = other.kind_;
+  message_ = std::move(other.message_);
+  root_ = other.root_;
+  chain_ = std::move(other.chain_);
+  facts_ = std::move(other.facts_);
+  if (root_) chain_.front() = &*root_;
+  return *this;
+}
+
+void ParseError::set_chain(const Command& root, std::span<const Command* const> below) {
+  root_.emplace(root);
+  chain_.clear();
+  chain_.reserve(below.size() + 1);
+  chain_.push_back(&*root_);
+  chain_.insert(chain_.end(), below.begin(), below.end());
+}
+
+void ParseError::complete(const Command& root) { set_chain(root, {}); }
+
+std::string ParseError::message() const { return joined_text(format::message(*this)); }
+
+ErrorContext ParseError::context() const {
+  ErrorContext context;
+  for (const Arg* arg : facts_.arguments) {
+    if (!context.invalid_arg.empty()) context.invalid_arg += ", ";
+    context.invalid_arg += describe_arg(*arg);
+  }
+  const bool names_word = facts_.letter != '\0' || !facts_.word.empty();
+  if (names_word) {
+    context.invalid_value =
+        to_utf8_lossy(facts_.letter != '\0' ? std::string{'-', facts_.letter} : facts_.word);
+  }
+  context.suggestion = format::suggestion(*this);
+  context.tip = joined_text(format::tip(*this));
+  if (facts_.lists_subcommands && !chain_.empty()) {
+    for (const Command* sub : listed_subcommands(*chain_.back())) {
+      context.valid_values.emplace_back(sub->name());
     }
   }
-  out += '"';
+  if (!chain_.empty()) {
+    context.usage = format::usage(chain_).text();
+    context.command_path.reserve(chain_.size());
+    for (const Command* c : chain_) context.command_path.emplace_back(c->name());
+  }
+  return context;
 }
 
-}  // namespace
-
 std::string ParseError::debug_string() const {
+  const ErrorContext context = this->context();
   std::string out = "ParseError { kind: ";
   out += to_string(kind_);
   out += ", context: {";
@@ -93,10 +127,15 @@ std::string ParseError::debug_string() const {
     out += name;
     out += ": ";
   };
+  const auto quoted = [&](std::string_view value) {
+    out += '"';
+    append_escaped(out, value, Quoting::kDouble);
+    out += '"';
+  };
   const auto text = [&](std::string_view name, const std::string& value) {
     if (value.empty()) return;
     field(name);
-    append_quoted(out, value);
+    quoted(value);
   };
   const auto list = [&](std::string_view name, const std::vector<std::string>& values) {
     if (values.empty()) return;
@@ -104,22 +143,50 @@ std::string ParseError::debug_string() const {
     out += '[';
     for (std::size_t i = 0; i < values.size(); ++i) {
       if (i > 0) out += ", ";
-      append_quoted(out, values[i]);
+      quoted(values[i]);
     }
     out += ']';
   };
-  text("invalid_arg", context_.invalid_arg);
-  text("invalid_value", context_.invalid_value);
-  text("suggestion", context_.suggestion);
-  text("tip", context_.tip);
-  list("valid_values", context_.valid_values);
-  text("usage", context_.usage);
-  list("command_path", context_.command_path);
+  text("invalid_arg", context.invalid_arg);
+  text("invalid_value", context.invalid_value);
+  text("suggestion", context.suggestion);
+  text("tip", context.tip);
+  list("valid_values", context.valid_values);
+  text("usage", context.usage);
+  list("command_path", context.command_path);
   out += first ? "}" : " }";
   out += ", message: ";
-  append_quoted(out, message_);
+  quoted(message());
   out += " }";
   return out;
+}
+
+namespace {
+
+// Two commands are the same declaration when they name the same texts and
+// the same arrays of arguments and subcommands: a copy of a root equals it.
+bool same_declaration(const Command& a, const Command& b) {
+  return a.name() == b.name() && a.about() == b.about() && a.version() == b.version() &&
+         a.args().data() == b.args().data() && a.args().size() == b.args().size() &&
+         a.subcommands().data() == b.subcommands().data() &&
+         a.subcommands().size() == b.subcommands().size() && a.is_hidden() == b.is_hidden() &&
+         a.is_subcommand_required() == b.is_subcommand_required() &&
+         a.is_arg_required_else_help() == b.is_arg_required_else_help();
+}
+
+}  // namespace
+
+bool operator==(const ParseError& a, const ParseError& b) {
+  if (a.kind_ != b.kind_ || a.message_ != b.message_ || !(a.facts_ == b.facts_) ||
+      a.chain_.size() != b.chain_.size()) {
+    return false;
+  }
+  if (a.root_.has_value() != b.root_.has_value()) return false;
+  if (a.root_ && !same_declaration(*a.root_, *b.root_)) return false;
+  for (std::size_t i = 1; i < a.chain_.size(); ++i) {
+    if (a.chain_[i] != b.chain_[i]) return false;
+  }
+  return true;
 }
 
 }  // namespace vesk::argparse

@@ -1,4 +1,4 @@
-#include "vesk/argparse/listing.h"
+#include "argparse/listing.h"
 
 #include "argparse/builtins.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "argparse/builtins.h"
-#include "argparse/errors.h"
+#include "argparse/refusal.h"
 #include "vesk/argparse/value.h"
 
 namespace vesk::argparse {
@@ -46,15 +46,15 @@ std::size_t find_short(const Command& cmd, char c) {
 
 class Matcher {
  public:
-  Matcher(ArgvView argv, std::pmr::memory_resource* resource, HelpText help)
-      : argv_(argv), resource_(resource), path_(resource), help_(help) {
+  Matcher(ArgvView argv, std::pmr::memory_resource* resource)
+      : argv_(argv), resource_(resource), path_(resource) {
     // Room for a root, a group and a command: one allocation, not three.
     path_.reserve(4);
   }
 
   Result<ArgMatches> run(const Command& root) {
     path_.push_back(&root);
-    ArgMatches matches(root, resource_);
+    ArgMatches matches(ArgMatches::Key(), root, resource_);
     if (auto err = match_level(matches, 1)) return std::move(*err);
     return matches;
   }
@@ -74,20 +74,17 @@ class Matcher {
   MaybeError take_option_value(ArgMatches& out, std::size_t index, std::size_t& i,
                                std::optional<std::string_view> attached);
   MaybeError store(ArgMatches& out, std::size_t index, std::string_view word, ValueSource source);
-  MaybeError check(const Arg& arg, std::string_view word, std::uint64_t* number) const;
+  MaybeError read_value(const Arg& arg, std::string_view word, std::uint64_t* number) const;
 
-  // `open` is the positional that the word could fill after a `--`, or npos;
-  // `in_cluster` says that letters of the word before the fault were flags.
-  ParseError unknown_argument(const ArgMatches& out, std::string_view word, std::string_view shown,
-                              std::size_t open, bool after_escape = false,
-                              bool in_cluster = false) const;
+  // `open` is the positional that the word could fill after a `--`, or npos.
+  ParseError unknown_argument(const ArgMatches& out, refusal::UnknownWord unknown,
+                              std::size_t open) const;
 
-  [[nodiscard]] errors::Path path() const { return path_; }
+  [[nodiscard]] refusal::Path path() const { return path_; }
 
   ArgvView argv_;
   std::pmr::memory_resource* resource_;
   std::pmr::vector<const Command*> path_;  // root to the command being matched
-  HelpText help_;
   // The positional that the next plain word of the command being matched
   // fills, or npos, as it stood when the current option word was reached.
   std::size_t open_positional_ = npos;
@@ -128,12 +125,12 @@ Matcher::MaybeError Matcher::match_level(ArgMatches& out, std::size_t pos) {
         if (word == builtins::kHelpSubcommand.name()) return help_subcommand(i + 1);
         // Whatever its bytes, a word that names no command is refused as
         // such; the message shows it as valid UTF-8.
-        if (positional == npos) return errors::invalid_subcommand(path(), word);
+        if (positional == npos) return refusal::invalid_subcommand(path(), word);
       }
     }
     if (positional == npos) {
-      if (!is_valid_utf8(word)) return errors::invalid_utf8(path(), word, nullptr);
-      return unknown_argument(out, word, word, npos, escaped);
+      if (!is_valid_utf8(word)) return refusal::invalid_utf8(path(), word, nullptr);
+      return unknown_argument(out, {.word = word, .after_escape = escaped}, npos);
     }
     if (cmd.args()[positional].is_list()) return match_list(out, positional, i);
     if (auto err = store(out, positional, word, ValueSource::kCommandLine)) return err;
@@ -147,10 +144,10 @@ Matcher::MaybeError Matcher::match_list(ArgMatches& out, std::size_t index, std:
   const Arg& arg = out.command().args()[index];
   for (std::size_t i = first; i < argv_.size(); ++i) {
     const std::string_view word = argv_[i];
-    // Per word of a long line, a text needs only its UTF-8 check; `check`
-    // is for other types and for making the error.
+    // Per word of a long line, a text needs only its UTF-8 check;
+    // read_value is for other types and for making the error.
     if (arg.type() == ValueType::kText && is_valid_utf8(word)) continue;
-    if (auto err = check(arg, word, nullptr)) return err;
+    if (auto err = read_value(arg, word, nullptr)) return err;
   }
   Entry& e = out.entries_[index];
   e = Entry{};
@@ -168,7 +165,7 @@ Matcher::MaybeError Matcher::match_long(ArgMatches& out, std::size_t& i) {
     attached = name.substr(eq + 1);
     name = name.substr(0, eq);
   }
-  if (!is_valid_utf8(name)) return errors::invalid_utf8(path(), word, nullptr);
+  if (!is_valid_utf8(name)) return refusal::invalid_utf8(path(), word, nullptr);
   const Command& cmd = out.command();
   const std::size_t index = find_long(cmd, name);
   if (index == npos) {
@@ -178,16 +175,16 @@ Matcher::MaybeError Matcher::match_long(ArgMatches& out, std::size_t& i) {
     } else if (!cmd.version().empty() && builtins::kVersionFlag.long_name() == name) {
       builtin = &builtins::kVersionFlag;
     }
-    if (builtin == nullptr) return unknown_argument(out, word, word, open_positional_);
-    if (attached) return errors::flag_with_value(path(), *builtin, *attached);
+    if (builtin == nullptr) return unknown_argument(out, {.word = word}, open_positional_);
+    if (attached) return refusal::flag_with_value(path(), *builtin, *attached);
     if (builtin == &builtins::kHelpFlag) {
-      return errors::help_request(path(), ErrorKind::kDisplayHelp, help_);
+      return refusal::help_request(path(), ErrorKind::kDisplayHelp);
     }
-    return errors::version_request(path());
+    return refusal::version_request(path());
   }
   const Arg& arg = cmd.args()[index];
   if (arg.is_flag()) {
-    if (attached) return errors::flag_with_value(path(), arg, *attached);
+    if (attached) return refusal::flag_with_value(path(), arg, *attached);
     return set_flag(out, index);
   }
   return take_option_value(out, index, i, attached);
@@ -201,22 +198,23 @@ Matcher::MaybeError Matcher::match_short(ArgMatches& out, std::size_t& i) {
     const std::size_t index = find_short(cmd, c);
     if (index == npos) {
       if (c == builtins::kHelpFlag.short_name()) {
-        return errors::help_request(path(), ErrorKind::kDisplayHelp, help_);
+        return refusal::help_request(path(), ErrorKind::kDisplayHelp);
       }
       if (c == builtins::kVersionFlag.short_name() && !cmd.version().empty()) {
-        return errors::version_request(path());
+        return refusal::version_request(path());
       }
-      if (!is_valid_utf8(word)) return errors::invalid_utf8(path(), word, nullptr);
+      if (!is_valid_utf8(word)) return refusal::invalid_utf8(path(), word, nullptr);
       const bool ascii = static_cast<unsigned char>(c) < 0x80;
-      if (j == 1) return unknown_argument(out, word, word, open_positional_);
-      if (!ascii) return unknown_argument(out, word, word, open_positional_, false, true);
-      const std::string letter{'-', c};  // `-z` of `-qz`
-      return unknown_argument(out, word, letter, open_positional_, false, true);
+      if (j == 1) return unknown_argument(out, {.word = word}, open_positional_);
+      // Named by its letter (`-z` of `-qz`) where the letter is a character
+      // of its own.
+      return unknown_argument(out, {.word = word, .letter = ascii ? c : '\0', .in_cluster = true},
+                              open_positional_);
     }
     const Arg& arg = cmd.args()[index];
     if (arg.is_flag()) {
       if (j + 1 < word.size() && word[j + 1] == '=') {
-        return errors::flag_with_value(path(), arg, word.substr(j + 2));
+        return refusal::flag_with_value(path(), arg, word.substr(j + 2));
       }
       if (auto err = set_flag(out, index)) return err;
       continue;
@@ -235,7 +233,7 @@ Matcher::MaybeError Matcher::match_short(ArgMatches& out, std::size_t& i) {
 Matcher::MaybeError Matcher::set_flag(ArgMatches& out, std::size_t index) {
   Entry& e = out.entries_[index];
   if (e.source == ValueSource::kCommandLine) {
-    return errors::given_twice(path(), out.command().args()[index]);
+    return refusal::given_twice(path(), out.command().args()[index]);
   }
   e.source = ValueSource::kCommandLine;
   e.number = 1;
@@ -246,7 +244,7 @@ Matcher::MaybeError Matcher::take_option_value(ArgMatches& out, std::size_t inde
                                                std::optional<std::string_view> attached) {
   const Arg& arg = out.command().args()[index];
   if (out.entries_[index].source == ValueSource::kCommandLine) {
-    return errors::given_twice(path(), arg);
+    return refusal::given_twice(path(), arg);
   }
   std::string_view value;
   if (attached) {
@@ -254,17 +252,17 @@ Matcher::MaybeError Matcher::take_option_value(ArgMatches& out, std::size_t inde
   } else if (i + 1 < argv_.size()) {
     value = argv_[++i];
   } else {
-    return errors::no_value_given(path(), arg);
+    return refusal::no_value_given(path(), arg);
   }
   return store(out, index, value, ValueSource::kCommandLine);
 }
 
-Matcher::MaybeError Matcher::check(const Arg& arg, std::string_view word,
-                                   std::uint64_t* number) const {
+Matcher::MaybeError Matcher::read_value(const Arg& arg, std::string_view word,
+                                        std::uint64_t* number) const {
   std::optional<std::uint64_t> n;
   switch (arg.type()) {
     case ValueType::kText:
-      if (!is_valid_utf8(word)) return errors::invalid_utf8(path(), word, &arg);
+      if (!is_valid_utf8(word)) return refusal::invalid_utf8(path(), word, &arg);
       return std::nullopt;
     case ValueType::kPath:
       return std::nullopt;
@@ -276,7 +274,7 @@ Matcher::MaybeError Matcher::check(const Arg& arg, std::string_view word,
       n = parse_unsigned(word, max_value(arg.type()));
       break;
   }
-  if (!n) return errors::invalid_value(path(), arg, word);
+  if (!n) return refusal::invalid_value(path(), arg, word);
   if (number != nullptr) *number = *n;
   return std::nullopt;
 }
@@ -284,7 +282,7 @@ Matcher::MaybeError Matcher::check(const Arg& arg, std::string_view word,
 Matcher::MaybeError Matcher::store(ArgMatches& out, std::size_t index, std::string_view word,
                                    ValueSource source) {
   std::uint64_t number = 0;
-  if (auto err = check(out.command().args()[index], word, &number)) return err;
+  if (auto err = read_value(out.command().args()[index], word, &number)) return err;
   Entry& e = out.entries_[index];
   e = Entry{};
   e.source = source;
@@ -296,8 +294,7 @@ Matcher::MaybeError Matcher::store(ArgMatches& out, std::size_t index, std::stri
 Matcher::MaybeError Matcher::finish(ArgMatches& out, bool has_subcommand) {
   const Command& cmd = out.command();
   if (!has_subcommand && cmd.is_arg_required_else_help() && out.nothing_given()) {
-    return errors::help_request(path(), ErrorKind::kDisplayHelpOnMissingArgumentOrSubcommand,
-                                help_);
+    return refusal::help_request(path(), ErrorKind::kDisplayHelpOnMissingArgumentOrSubcommand);
   }
   const auto args = cmd.args();
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -310,14 +307,14 @@ Matcher::MaybeError Matcher::finish(ArgMatches& out, bool has_subcommand) {
       if (auto err = store(out, i, *def, ValueSource::kDefault)) return err;
     }
   }
-  if (!has_subcommand && cmd.is_subcommand_required()) return errors::missing_subcommand(path());
+  if (!has_subcommand && cmd.is_subcommand_required()) return refusal::missing_subcommand(path());
   std::vector<const Arg*> missing;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i].is_required() && out.entries_[i].source == ValueSource::kAbsent) {
       missing.push_back(&args[i]);
     }
   }
-  if (!missing.empty()) return errors::missing_arguments(path(), missing);
+  if (!missing.empty()) return refusal::missing_arguments(path(), missing);
   return std::nullopt;
 }
 
@@ -338,31 +335,25 @@ Matcher::MaybeError Matcher::help_subcommand(std::size_t first) {
     std::vector<const Command*> help_path(path_.begin(), path_.end());
     help_path.push_back(&builtins::kHelpSubcommand);
     if (word == "-h" || word == "--help") {
-      return errors::help_request(help_path, ErrorKind::kDisplayHelp, help_);
+      return refusal::help_request(help_path, ErrorKind::kDisplayHelp);
     }
     if (last.subcommands().empty()) {
-      if (!is_valid_utf8(word)) return errors::invalid_utf8(help_path, word, nullptr);
-      return errors::help_extra_word(help_path, word);
+      if (!is_valid_utf8(word)) return refusal::invalid_utf8(help_path, word, nullptr);
+      return refusal::help_extra_word(help_path, word);
     }
-    return errors::invalid_subcommand(target, word, /*in_help=*/true);
+    return refusal::invalid_subcommand(target, word, /*in_help=*/true);
   }
-  return errors::help_request(target, ErrorKind::kDisplayHelp, help_);
+  return refusal::help_request(target, ErrorKind::kDisplayHelp);
 }
 
-ParseError Matcher::unknown_argument(const ArgMatches& out, std::string_view word,
-                                     std::string_view shown, std::size_t open, bool after_escape,
-                                     bool in_cluster) const {
-  const Arg* open_arg = open == npos ? nullptr : &out.command().args()[open];
-  return errors::unknown_argument(path(), {.word = word,
-                                           .shown = shown,
-                                           .open_positional = open_arg,
-                                           .after_escape = after_escape,
-                                           .in_cluster = in_cluster});
+ParseError Matcher::unknown_argument(const ArgMatches& out, refusal::UnknownWord unknown,
+                                     std::size_t open) const {
+  if (open != npos) unknown.open_positional = &out.command().args()[open];
+  return refusal::unknown_argument(path(), unknown);
 }
 
-Result<ArgMatches> match(const Command& root, ArgvView argv, std::pmr::memory_resource* resource,
-                         HelpText help) {
-  return Matcher(argv, resource, help).run(root);
+Result<ArgMatches> match(const Command& root, ArgvView argv, std::pmr::memory_resource* resource) {
+  return Matcher(argv, resource).run(root);
 }
 
 }  // namespace vesk::argparse

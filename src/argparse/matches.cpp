@@ -2,8 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <utility>
+
+#include "argparse/wtf8.h"
 
 namespace vesk::argparse {
 
@@ -14,14 +15,8 @@ void program_defect(std::string_view what, std::string_view id) {
   std::abort();
 }
 
-ArgMatches::ArgMatches(const Command& command, std::pmr::memory_resource* resource)
+ArgMatches::ArgMatches(Key /*key*/, const Command& command, std::pmr::memory_resource* resource)
     : command_(&command), entries_(command.args().size(), resource), sub_(resource) {}
-
-ArgMatches::Entry& ArgMatches::entry_for(std::string_view id) {
-  const std::size_t i = command_->index_of(id);
-  if (i == Command::npos) program_defect("the command does not declare the argument", id);
-  return entries_[i];
-}
 
 ArgMatches::Entry& ArgMatches::entry_for(std::string_view id, ValueType expected) {
   const std::size_t i = command_->index_of(id);
@@ -32,52 +27,10 @@ ArgMatches::Entry& ArgMatches::entry_for(std::string_view id, ValueType expected
   return entries_[i];
 }
 
-void ArgMatches::insert(std::string_view id, std::string_view word, ValueSource source) {
-  Entry& e = entry_for(id);
-  const Arg& arg = command_->args()[static_cast<std::size_t>(&e - entries_.data())];
-  e = Entry{};
-  e.source = source;
-  e.word = word;
-  switch (arg.type()) {
-    case ValueType::kText:
-    case ValueType::kPath:
-      break;
-    case ValueType::kBool: {
-      const auto b = parse_bool(word);
-      if (!b) program_defect("not a true/false value for the argument", id);
-      e.number = *b ? 1 : 0;
-      break;
-    }
-    case ValueType::kU64:
-    case ValueType::kU32: {
-      const std::uint64_t max = arg.type() == ValueType::kU32
-                                    ? std::numeric_limits<std::uint32_t>::max()
-                                    : std::numeric_limits<std::uint64_t>::max();
-      const auto n = parse_unsigned(word, max);
-      if (!n) program_defect("not an unsigned integer in range for the argument", id);
-      e.number = *n;
-      break;
-    }
-  }
-}
-
-void ArgMatches::insert_list(std::string_view id, ArgvView words, ValueSource source) {
-  Entry& e = entry_for(id, ValueType::kText);
-  e = Entry{};
-  e.source = source;
-  e.is_list = true;
-  e.list = words;
-}
-
-void ArgMatches::set_subcommand(ArgMatches sub) {
-  sub_.clear();
-  sub_.push_back(std::move(sub));
-}
-
 ArgMatches& ArgMatches::emplace_subcommand(const Command& command) {
   sub_.clear();
   sub_.reserve(1);
-  return sub_.emplace_back(command, sub_.get_allocator().resource());
+  return sub_.emplace_back(Key(), command, sub_.get_allocator().resource());
 }
 
 ValueSource ArgMatches::source(std::string_view id) const {
@@ -105,6 +58,8 @@ std::optional<ArgMatches> ArgMatches::take_subcommand() {
   sub_.clear();
   return sub;
 }
+
+std::filesystem::path ArgMatches::path_of(std::string_view word) { return path_from_bytes(word); }
 
 std::optional<std::vector<std::string>> ArgMatches::take_many(std::string_view id) {
   Entry& e = entry_for(id, ValueType::kText);

@@ -1,25 +1,14 @@
-#include "vesk/argparse/spelling.h"
+#include "argparse/spelling.h"
 
 #include <array>
 #include <cstdio>
 
+#include "argparse/utf8.h"
 #include "vesk/argparse/value.h"
 
 namespace vesk::argparse {
 
 namespace {
-
-template <class Names, class NameOf>
-std::string joined(const Names& names, NameOf name_of) {
-  std::string out;
-  for (const auto& n : names) {
-    if (!out.empty()) out += ' ';
-    out += name_of(n);
-  }
-  return out;
-}
-
-bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // A C0 control or DEL (one byte), or a C1 control (U+0080 to U+009F, two
 // bytes from 0xC2 0x80) at the start of the valid UTF-8 text `s`.
@@ -30,17 +19,26 @@ std::size_t control_length(std::string_view s) {
   return 0;
 }
 
-// Appends the valid UTF-8 text `s` with its control characters escaped.
-void append_escaped(std::string& out, std::string_view s) {
+}  // namespace
+
+void append_escaped(std::string& out, std::string_view text, Quoting quoting) {
   std::size_t i = 0;
-  while (i < s.size()) {
-    const std::size_t n = control_length(s.substr(i));
-    if (n == 0) {
-      out += s[i++];
+  while (i < text.size()) {
+    const char c = text[i];
+    if (quoting == Quoting::kDouble && (c == '"' || c == '\\')) {
+      out += '\\';
+      out += c;
+      ++i;
       continue;
     }
-    const unsigned code = n == 1 ? static_cast<unsigned char>(s[i])
-                                 : static_cast<unsigned char>(s[i + 1]);  // U+0080 to U+009F
+    const std::size_t n = control_length(text.substr(i));
+    if (n == 0) {
+      out += c;
+      ++i;
+      continue;
+    }
+    const unsigned code = n == 1 ? static_cast<unsigned char>(c)
+                                 : static_cast<unsigned char>(text[i + 1]);  // U+0080 to U+009F
     i += n;
     switch (code) {
       case '\n':
@@ -61,25 +59,13 @@ void append_escaped(std::string& out, std::string_view s) {
   }
 }
 
-// The byte offset after the first `n` code points of the valid UTF-8 `s`.
-std::size_t after_code_points(std::string_view s, std::size_t n) {
-  std::size_t i = 0;
-  while (i < s.size() && n > 0) {
-    ++i;
-    while (i < s.size() && is_continuation(s[i])) ++i;
-    --n;
-  }
-  return i;
-}
-
-}  // namespace
-
 std::string command_path(std::span<const Command* const> path) {
-  return joined(path, [](const Command* c) { return c->name(); });
-}
-
-std::string command_path(std::span<const std::string> names) {
-  return joined(names, [](const std::string& n) -> std::string_view { return n; });
+  std::string out;
+  for (const Command* c : path) {
+    if (!out.empty()) out += ' ';
+    out += c->name();
+  }
+  return out;
 }
 
 std::string short_spelling(const Arg& arg) {
@@ -131,8 +117,7 @@ std::string shown_word(std::string_view word) {
   if (plain) return std::string(word);
 
   const std::string text = to_utf8_lossy(word);
-  std::size_t count = 0;
-  for (const char c : text) count += !is_continuation(c);
+  const std::size_t count = utf8::code_points(text);
   std::string out;
   if (count <= kLongestShownWord) {
     append_escaped(out, text);
@@ -143,9 +128,16 @@ std::string shown_word(std::string_view word) {
   constexpr std::size_t kTail = 16;
   constexpr std::size_t kHead = kLongestShownWord - kTail - 1;
   const std::string_view all = text;
-  append_escaped(out, all.substr(0, after_code_points(all, kHead)));
+  append_escaped(out, all.substr(0, utf8::after_code_points(all, kHead)));
   out += "\xE2\x80\xA6";  // …
-  append_escaped(out, all.substr(after_code_points(all, count - kTail)));
+  append_escaped(out, all.substr(utf8::after_code_points(all, count - kTail)));
+  return out;
+}
+
+std::string quoted_word(std::string_view word) {
+  std::string out = "'";
+  out += shown_word(word);
+  out += '\'';
   return out;
 }
 

@@ -1,4 +1,4 @@
-#include "vesk/argparse/suggest.h"
+#include "argparse/suggest.h"
 
 #include <algorithm>
 #include <array>
@@ -73,23 +73,29 @@ double similarity(std::string_view a, std::string_view b) {
   return j + static_cast<double>(prefix) * 0.1 * (1.0 - j);
 }
 
-std::optional<std::string> suggest(std::string_view word, std::span<const std::string> candidates) {
+std::optional<std::size_t> most_similar(std::string_view word,
+                                        std::span<const std::string_view> candidates) {
   // Nobody mistypes a name this long; comparing a huge word with every
   // candidate would only cost time on the way to a refusal.
   constexpr std::size_t kLongestWord = 256;
   if (word.size() > kLongestWord) return std::nullopt;
   constexpr double kThreshold = 0.8;
-  const std::string* best = nullptr;
+  std::optional<std::size_t> best;
   double best_score = kThreshold;
-  for (const std::string& c : candidates) {
-    const double score = similarity(word, c);
-    if (score > best_score || (best == nullptr && score >= kThreshold)) {
-      best = &c;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    const double score = similarity(word, candidates[i]);
+    if (score > best_score || (!best && score >= kThreshold)) {
+      best = i;
       best_score = score;
     }
   }
-  if (best == nullptr) return std::nullopt;
-  return *best;
+  return best;
+}
+
+std::optional<std::string> suggest(std::string_view word, std::span<const std::string> candidates) {
+  const std::vector<std::string_view> views(candidates.begin(), candidates.end());
+  if (const auto i = most_similar(word, views)) return candidates[*i];
+  return std::nullopt;
 }
 
 }  // namespace vesk::argparse

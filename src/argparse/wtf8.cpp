@@ -1,4 +1,4 @@
-#include "vesk/argparse/wtf8.h"
+#include "argparse/wtf8.h"
 
 #include <type_traits>
 

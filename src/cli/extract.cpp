@@ -1,4 +1,4 @@
-#include "vesk/cli/extract.h"
+#include "cli/extract.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,6 +1,6 @@
 // The `vesk` grammar: the declarations of every command, by family
-// (messaging.h, session.h, hooks.h, live.h), and the root that holds the
-// top-level commands in index order, which is the order of `Commands`.
+// (messaging.h, session.h, hooks.h, live_agents.h), and the root that holds
+// the top-level commands in index order, which is the order of `Commands`.
 // Internal to the grammar library.
 
 #ifndef VESK_CLI_GRAMMAR_H_
@@ -8,7 +8,7 @@
 
 #include "cli/declaration.h"
 #include "cli/hooks.h"
-#include "cli/live.h"
+#include "cli/live_agents.h"
 #include "cli/messaging.h"
 #include "cli/session.h"
 #include "vesk/argparse/command.h"
@@ -16,11 +16,11 @@
 
 namespace vesk::cli::grammar {
 
-// The 28 top-level commands in index order.
+// The top-level commands in index order.
 inline constexpr const auto& kTopLevelCommands = kCommandsOf<Commands>;
 
-// The root `vesk` (index.cpp). Its definition stays out of view of
-// build_root_command, which is then a plain copy.
+// The root `vesk` (root_declaration.cpp). Its definition stays out of view
+// of build_root_command, which is then a plain copy.
 extern const argparse::Command kRoot;
 
 }  // namespace vesk::cli::grammar

@@ -5,13 +5,13 @@
 #include <memory_resource>
 #include <utility>
 
+#include "cli/extract.h"
 #include "vesk/argparse/matcher.h"
-#include "vesk/cli/extract.h"
 #include "vesk/cli/root.h"
 
 namespace vesk::cli {
 
-argparse::Result<Cli> parse_command_line(argparse::ArgvView args, argparse::HelpText help) {
+argparse::Result<Cli> parse_command_line(argparse::ArgvView args) {
   // The match result lives on this frame: a few hundred bytes for the
   // deepest command, so a successful parse allocates only the record's own
   // storage. A larger need falls back to the heap.
@@ -22,7 +22,7 @@ argparse::Result<Cli> parse_command_line(argparse::ArgvView args, argparse::Help
   // returns `out`, so it is never moved.
   argparse::Result<Cli> out{Cli{}};
   const argparse::Command root = build_root_command();
-  auto matched = argparse::match(root, args, &arena, help);
+  auto matched = argparse::match(root, args, &arena);
   if (!matched) {
     out = std::move(matched).error();
   } else if (auto error = extract_cli_into(matched.value(), out.value())) {

@@ -6,10 +6,10 @@
 #include <type_traits>
 #include <variant>
 
+#include "argparse/wtf8.h"
 #include "cli/grammar.h"
 #include "cli/unicode.h"
 #include "vesk/argparse/utf8_decode.h"
-#include "vesk/argparse/wtf8.h"
 
 namespace vesk::cli {
 

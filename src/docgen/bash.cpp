@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "argparse/listing.h"
 #include "docgen/docgen.h"
 #include "docgen/tree.h"
-#include "vesk/argparse/listing.h"
 
 namespace vesk::docgen {
 

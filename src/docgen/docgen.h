@@ -1,7 +1,7 @@
 // Shell completion scripts and a manual page, generated from a command tree.
 //
 // Each generator walks the tree that the parser itself uses and offers only
-// what help lists (argparse/listing.h): visible commands with the engine's
+// what help lists (src/argparse/listing.h): visible commands with the engine's
 // `help`, and each command's options. Hidden commands are never offered and
 // aliases are never candidates, though an alias that was typed leads to the
 // options of its command. Option values complete to files for path options
@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "vesk/argparse/command.h"
 
@@ -31,12 +32,12 @@ std::string fish_completion(const argparse::Command& root);
 // One entry of a section that the program adds to its manual page: a tagged
 // paragraph, or a plain one when `tag` is empty.
 struct ManEntry {
-  std::string_view tag;
-  std::string_view text;
+  std::string tag;
+  std::string text;
 };
 struct ManSection {
-  std::string_view heading;
-  std::span<const ManEntry> entries;
+  std::string heading;
+  std::vector<ManEntry> entries;
 };
 
 // A manual page in section 1, written with the `man` macros: NAME, SYNOPSIS,

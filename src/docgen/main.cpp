@@ -1,5 +1,6 @@
 // vesk-docgen: writes a shell completion script or the manual page of the
-// vesk grammar, generated from the tree that the parser uses.
+// vesk grammar, generated from the tree that the parser uses and, for the
+// page, from the facts of vesk/frontend/report.h.
 //
 //   vesk-docgen bash|zsh|fish|man OUTPUT
 //
@@ -11,9 +12,11 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "docgen/docgen.h"
 #include "vesk/cli/root.h"
+#include "vesk/frontend/report.h"
 
 namespace {
 
@@ -25,31 +28,8 @@ constexpr std::string_view kDescription =
     "A command line that parses is printed back as one line that shows the command and the "
     "value of every argument, defaults included.";
 
-constexpr ManEntry kExitStatus[] = {
-    {"0", "The command line parsed, or help or the version was asked for."},
-    {"1", "Standard output could not be written."},
-    {"2",
-     "The command line was refused, or named no command (help is then shown on standard "
-     "error)."},
-    {"141",
-     "The reader of standard output had already gone when the program wrote to it; nothing "
-     "more is printed. Output that fits in the pipe's buffer is all written before the "
-     "reader goes, and the status is then 0."},
-};
-
-constexpr ManEntry kEnvironment[] = {
-    {"NO_COLOR", "When set and not empty, output on a terminal is not styled."},
-};
-
-constexpr ManEntry kOutput[] = {
-    {"",
-     "Help, the version and the parsed command go to standard output; refusals go to "
-     "standard error. On a terminal, text is wrapped to its width (at most 100 columns) "
-     "and styled; otherwise it is plain and wrapped at 80 columns."},
-};
-
 // Command lines with what each gives, as the built program gives it.
-constexpr ManEntry kExamples[] = {
+const std::vector<ManEntry> kExamples = {
     {"vesk poll myid --timeout 600",
      "Prints the command as one line, every argument with its value, defaults included: "
      "Poll { id: \"myid\", mode: \"listen\", setup: false, live: false, psyche: false, "
@@ -68,12 +48,35 @@ constexpr ManEntry kExamples[] = {
      "exists: 'send', and the usage on standard error. Exit status 2."},
 };
 
-constexpr ManSection kSections[] = {
-    {"OUTPUT", kOutput},
-    {"EXIT STATUS", kExitStatus},
-    {"ENVIRONMENT", kEnvironment},
-    {"EXAMPLES", kExamples},
-};
+std::vector<ManSection> sections() {
+  namespace frontend = vesk::frontend;
+  std::vector<ManSection> out;
+  out.push_back(
+      {"OUTPUT",
+       {{"",
+         "Help, the version and the parsed command go to standard output; refusals go to "
+         "standard error. On a terminal, text is wrapped to its width (at most " +
+             std::to_string(frontend::kMaxWidth) +
+             " columns) and styled; elsewhere it is wrapped at " +
+             std::to_string(frontend::kDefaultWidth) +
+             " columns and plain. The variables under ENVIRONMENT change the styling."}}});
+  ManSection exit_status{"EXIT STATUS", {}};
+  for (const frontend::ExitStatus& s : frontend::kExitStatuses) {
+    exit_status.entries.push_back({std::to_string(s.status), std::string(s.meaning)});
+  }
+  out.push_back(std::move(exit_status));
+  ManSection environment{"ENVIRONMENT", {}};
+  environment.entries.push_back(
+      {"",
+       "Styling follows the first of these rules that applies; without any, output is "
+       "styled on a terminal and plain elsewhere."});
+  for (const frontend::EnvironmentRule& rule : frontend::kStyleEnvironment) {
+    environment.entries.push_back({std::string(rule.name), std::string(rule.rule)});
+  }
+  out.push_back(std::move(environment));
+  out.push_back({"EXAMPLES", kExamples});
+  return out;
+}
 
 }  // namespace
 
@@ -92,7 +95,7 @@ int main(int argc, char** argv) {
   } else if (kind == "fish") {
     text = vesk::docgen::fish_completion(root);
   } else if (kind == "man") {
-    text = vesk::docgen::man_page(root, kDescription, kSections);
+    text = vesk::docgen::man_page(root, kDescription, sections());
   } else {
     std::fprintf(stderr, "vesk-docgen: unknown output '%s'\n", argv[1]);
     return 2;

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "argparse/format.h"
+#include "argparse/listing.h"
+#include "argparse/styled.h"
 #include "docgen/docgen.h"
 #include "docgen/tree.h"
-#include "vesk/argparse/check.h"
-#include "vesk/argparse/help.h"
-#include "vesk/argparse/listing.h"
+#include "vesk/argparse/command.h"
 #include "vesk/argparse/utf8_decode.h"
 
 namespace vesk::docgen {
@@ -24,8 +25,10 @@ void append_code_point(std::string& out, std::uint32_t cp) {
   out += "\\[u" + digits + "]";
 }
 
-// `text` for roff: backslashes and every non-ASCII character escaped, and a
-// hyphen written as a minus sign where `literal` (names typed as shown).
+// `text` for roff: backslashes and every non-ASCII character escaped, a
+// hyphen written as a minus sign where `literal` (names typed as shown), and
+// a break point after each slash, so that a long run such as `a`/`b`/`c`
+// can break on a narrow terminal.
 std::string roff(std::string_view text, bool literal = false) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -34,6 +37,8 @@ std::string roff(std::string_view text, bool literal = false) {
       out += "\\e";
     } else if (c == '-' && literal) {
       out += "\\-";
+    } else if (c == '/') {
+      out += "/\\:";
     } else if (c < 0x80) {
       out += static_cast<char>(c);
     } else {
@@ -76,23 +81,24 @@ void tagged(std::string& out, std::string_view tag, std::string_view text) {
   if (!text.empty()) out += text_line(text);
 }
 
-// The usage line: the command's names in bold, value names in italics.
+// The usage line of the last command of `path`: its names in bold, value
+// names in italics, as the formatter tags them.
 std::string synopsis(std::span<const argparse::Command* const> path) {
-  const std::string usage = argparse::render_usage(path);
-  std::size_t names = 0;
-  for (const argparse::Command* c : path) names += c->name().size() + 1;
-  names = std::min(names - 1, usage.size());
-  std::string out = "\\fB" + roff(usage.substr(0, names), true) + "\\fR";
-  for (std::size_t i = names; i < usage.size(); ++i) {
-    const char c = usage[i];
-    const bool opens = c == '<' || c == '[';
-    out += roff(std::string_view(&c, 1), true);
-    if (opens && i + 1 < usage.size() && usage[i + 1] >= 'A' && usage[i + 1] <= 'Z') {
-      const std::size_t end = usage.find_first_of(">]", i);
-      out += "\\fI" + roff(usage.substr(i + 1, end - i - 1), true) + "\\fR";
-      i = end - 1;
-    }
+  const argparse::StyledText usage = argparse::format::usage(path);
+  const std::string_view text = usage.text();
+  std::string out;
+  std::size_t done = 0;
+  for (const argparse::StyledText::Run& run : usage.runs()) {
+    out += roff(text.substr(done, run.begin - done), true);
+    const std::string_view font = run.role == argparse::Role::kLiteral       ? "\\fB"
+                                  : run.role == argparse::Role::kPlaceholder ? "\\fI"
+                                                                             : "";
+    out += font;
+    out += roff(text.substr(run.begin, run.end - run.begin), true);
+    if (!font.empty()) out += "\\fR";
+    done = run.end;
   }
+  out += roff(text.substr(done), true);
   return out + "\n";
 }
 
@@ -108,7 +114,7 @@ std::string man_page(const argparse::Command& root, std::string_view description
 
   std::string out = ".\\\" Manual page for " + name +
                     ". Generated from the command tree at build time; do not edit.\n";
-  out += ".TH " + upper + " 1 \"\" \"" + roff(argparse::render_version(root)) +
+  out += ".TH " + upper + " 1 \"\" \"" + roff(argparse::format::version(root)) +
          "\" \"User Commands\"\n";
   // Left-aligned and unhyphenated: option names and values stay whole.
   out += ".nh\n.ad l\n";
@@ -121,7 +127,7 @@ std::string man_page(const argparse::Command& root, std::string_view description
 
   out += ".SH OPTIONS\n";
   for (const argparse::Arg* arg : argparse::listed_options(root)) {
-    tagged(out, option_tag(*arg), argparse::argument_help(*arg));
+    tagged(out, option_tag(*arg), argparse::format::argument_help(*arg));
   }
 
   out += ".SH COMMANDS\n";
@@ -147,7 +153,7 @@ std::string man_page(const argparse::Command& root, std::string_view description
       out += ".PP\nArguments:\n.RS\n";
       for (const argparse::Arg* arg : positionals) {
         tagged(out, "\\fI" + roff(argparse::describe_arg(*arg), true) + "\\fR",
-               argparse::argument_help(*arg));
+               argparse::format::argument_help(*arg));
       }
       out += ".RE\n";
     }
@@ -156,7 +162,7 @@ std::string man_page(const argparse::Command& root, std::string_view description
     if (!options.empty()) {
       out += ".PP\nOptions:\n.RS\n";
       for (const argparse::Arg* arg : options) {
-        tagged(out, option_tag(*arg), argparse::argument_help(*arg));
+        tagged(out, option_tag(*arg), argparse::format::argument_help(*arg));
       }
       out += ".RE\n";
     }

@@ -1,13 +1,13 @@
 #include "docgen/tree.h"
 
-#include "vesk/argparse/listing.h"
-#include "vesk/argparse/spelling.h"
+#include "argparse/listing.h"
+#include "argparse/spelling.h"
 
 namespace vesk::docgen {
 
 namespace {
 
-void collect(argparse::CommandPath& path, std::vector<ListedCommand>& out) {
+void collect(CommandPath& path, std::vector<ListedCommand>& out) {
   out.push_back({path, argparse::command_path(path)});
   for (const argparse::Command* sub : child_commands(*path.back())) {
     path.push_back(sub);
@@ -20,7 +20,7 @@ void collect(argparse::CommandPath& path, std::vector<ListedCommand>& out) {
 
 std::vector<ListedCommand> listed_commands(const argparse::Command& root) {
   std::vector<ListedCommand> out;
-  argparse::CommandPath path{&root};
+  CommandPath path{&root};
   collect(path, out);
   return out;
 }

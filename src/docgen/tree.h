@@ -8,15 +8,17 @@
 #include <string_view>
 #include <vector>
 
+#include "argparse/spelling.h"
 #include "vesk/argparse/arg.h"
 #include "vesk/argparse/command.h"
-#include "vesk/argparse/help.h"
 
 namespace vesk::docgen {
 
+using CommandPath = std::vector<const argparse::Command*>;
+
 struct ListedCommand {
-  argparse::CommandPath path;  // from the root to the command
-  std::string key;             // the names of `path` joined by spaces: "vesk live start"
+  CommandPath path;  // from the root to the command
+  std::string key;   // the names of `path` joined by spaces: "vesk live start"
 };
 
 // Every listed command, the root first, each followed by its own listed

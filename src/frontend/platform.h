@@ -1,8 +1,9 @@
-// The calls that differ between POSIX and Windows, for the front end:
-// setting the process up, reading the command line, asking whether a
-// stream is a terminal and how wide it is, and writing to a stream.
-// platform_posix.cpp and platform_windows.cpp implement it; which policy
-// follows from the answers (NO_COLOR, widths, exit statuses) lives elsewhere.
+// The calls that differ between POSIX and Windows, for the reporting that
+// programs share (vesk/frontend/report.h): setting the process up, reading
+// the command line, asking whether a stream is a terminal and how wide it
+// is, and writing to a stream. platform_posix.cpp and platform_windows.cpp
+// implement it; which policy follows from the answers (styling, widths, exit
+// statuses) lives in report.cpp. Internal.
 //
 // Streams are named by their POSIX descriptor numbers, kStandardOutput and
 // kStandardError, on both platforms.
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "vesk/argparse/argv.h"
+#include "vesk/frontend/report.h"  // prepare_process, which each platform defines
 
 namespace vesk::frontend {
 
@@ -28,11 +30,6 @@ enum class WriteStatus : unsigned char {
   kClosed,  // the reading end of the pipe is closed
   kFailed,  // any other error; last_error_text() tells which
 };
-
-// Called first in main: a closed pipe must show as a failed write (POSIX:
-// SIGPIPE ignored), and a console must take UTF-8 and styling where it can
-// (Windows).
-void prepare_process();
 
 // The program's arguments as UTF-8, element 0 first. POSIX hands them over
 // as they are, in argv; Windows reads its UTF-16 command line and converts

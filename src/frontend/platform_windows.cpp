@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "argparse/wtf8.h"
 #include "frontend/platform.h"
-#include "vesk/argparse/wtf8.h"
 
 namespace vesk::frontend {
 
@@ -50,9 +50,9 @@ bool write_console(HANDLE handle, std::string_view text) {
 }  // namespace
 
 void prepare_process() {
-  // Nothing to do: there is no SIGPIPE, a closed pipe fails the write with
-  // ERROR_NO_DATA or ERROR_BROKEN_PIPE, and writes bypass the C runtime's
-  // text mode, so no "\n" becomes "\r\n".
+  // Nothing to do: there is no SIGPIPE, a closed pipe fails the write (see
+  // write_all), and writes bypass the C runtime's text mode, so no "\n"
+  // becomes "\r\n".
 }
 
 argparse::ArgvView command_line(int argc, char** argv, std::vector<std::string>& storage) {
@@ -101,9 +101,13 @@ WriteStatus write_all(int stream, std::string_view text) {
     const auto chunk = static_cast<DWORD>(std::min<std::size_t>(text.size(), 1U << 30));
     DWORD written = 0;
     if (WriteFile(handle, text.data(), chunk, &written, nullptr) == 0) {
+      // Windows reports a pipe whose reader has gone as ERROR_NO_DATA (or
+      // ERROR_BROKEN_PIPE); Wine as ERROR_PIPE_NOT_CONNECTED.
       const DWORD error = GetLastError();
-      return error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE ? WriteStatus::kClosed
-                                                                  : WriteStatus::kFailed;
+      return error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE ||
+                     error == ERROR_PIPE_NOT_CONNECTED
+                 ? WriteStatus::kClosed
+                 : WriteStatus::kFailed;
     }
     text.remove_prefix(written);
   }

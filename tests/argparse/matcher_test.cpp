@@ -10,9 +10,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "argparse/wtf8.h"
 #include "vesk/argparse/arg.h"
 #include "vesk/argparse/command.h"
-#include "vesk/argparse/wtf8.h"
 
 namespace vesk::argparse {
 namespace {
@@ -79,7 +79,11 @@ class MatcherTest : public ::testing::Test {
   ArgMatches sub(std::vector<std::string> words) {
     auto& result = parse(std::move(words));
     EXPECT_TRUE(result.has_value()) << (result ? "" : result.error().debug_string());
-    if (!result) return ArgMatches(kPlain);
+    if (!result) {
+      // Some match result to go on with; the failure is already reported.
+      static constexpr std::string_view kNothing[] = {"plain"};
+      return std::move(match(kPlain, std::span<const std::string_view>(kNothing)).value());
+    }
     return *result->take_subcommand();
   }
 
@@ -256,8 +260,8 @@ TEST_F(MatcherTest, Refusals) {
       {{"app", "tool", "x", "---x"}, ErrorKind::kUnknownArgument, "---x"},
       {{"app", "tool", "x", "--message"}, ErrorKind::kNoValueGiven, "--message <MESSAGE>"},
       {{"app", "tool", "x", "-m"}, ErrorKind::kNoValueGiven, "--message <MESSAGE>"},
-      {{"app", "tool", "x", "--verbose=yes"}, ErrorKind::kTooManyValues, "--verbose"},
-      {{"app", "tool", "x", "-q=1"}, ErrorKind::kTooManyValues, "--quiet"},
+      {{"app", "tool", "x", "--verbose=yes"}, ErrorKind::kFlagGivenValue, "--verbose"},
+      {{"app", "tool", "x", "-q=1"}, ErrorKind::kFlagGivenValue, "--quiet"},
       {{"app", "tool", "x", "--verbose", "--verbose"}, ErrorKind::kArgumentGivenTwice, "--verbose"},
       {{"app", "tool", "x", "-q", "--quiet"}, ErrorKind::kArgumentGivenTwice, "--quiet"},
       {{"app", "tool", "x", "--count", "1", "--count=2"},
@@ -275,7 +279,7 @@ TEST_F(MatcherTest, Refusals) {
       {{"app", "nest", "--", "leaf"}, ErrorKind::kUnknownArgument, "leaf"},
       {{"app", "tool", "x", "--version"}, ErrorKind::kUnknownArgument, "--version"},
       {{"app", "tool", "x", "-V"}, ErrorKind::kUnknownArgument, "-V"},
-      {{"app", "--version=1"}, ErrorKind::kTooManyValues, "--version"},
+      {{"app", "--version=1"}, ErrorKind::kFlagGivenValue, "--version"},
       {{"app", "plain", "extra"}, ErrorKind::kUnknownArgument, "extra"},
   };
   for (const Case& c : cases) {
@@ -487,19 +491,15 @@ TEST_F(MatcherTest, TipsThatWork) {
   }
 }
 
-// The help of a request is rendered where it is shown: a deferred request
-// carries the path to it and no text.
-TEST_F(MatcherTest, DeferredHelpCarriesNoText) {
+// A help request carries the path to the command whose help it is, and its
+// text is written from it when asked for.
+TEST_F(MatcherTest, HelpRequestCarriesItsCommands) {
   const std::string words[] = {"app", "nest", "--help"};
-  auto deferred = match(kRoot, std::span<const std::string>(words),
-                        std::pmr::get_default_resource(), HelpText::kDeferred);
-  ASSERT_FALSE(deferred.has_value());
-  EXPECT_EQ(deferred.error().kind(), ErrorKind::kDisplayHelp);
-  EXPECT_EQ(deferred.error().message(), "");
-  EXPECT_EQ(deferred.error().context().command_path, (std::vector<std::string>{"app", "nest"}));
-  auto rendered = match(kRoot, std::span<const std::string>(words));
-  ASSERT_FALSE(rendered.has_value());
-  EXPECT_NE(rendered.error().message().find("Usage: app nest <COMMAND>"), std::string::npos);
+  auto request = match(kRoot, std::span<const std::string>(words));
+  ASSERT_FALSE(request.has_value());
+  EXPECT_EQ(request.error().kind(), ErrorKind::kDisplayHelp);
+  EXPECT_EQ(request.error().context().command_path, (std::vector<std::string>{"app", "nest"}));
+  EXPECT_NE(request.error().message().find("Usage: app nest <COMMAND>"), std::string::npos);
 }
 
 TEST_F(MatcherTest, DebugStringNamesKindContextAndMessage) {

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "vesk/argparse/matcher.h"
 
 namespace vesk::argparse {
 namespace {
@@ -16,12 +20,20 @@ constexpr Arg kArgs[] = {
     Arg::option("file").type(ValueType::kPath), Arg::positional("words").list(),
 };
 constexpr Command kCommand = Command("cmd").args(kArgs);
+constexpr const Command* kSubs[] = {&kCommand};
+constexpr Command kParent = Command("parent").subcommands(kSubs);
+
+// The match result of `words` (after the program name) against kCommand;
+// the words must outlive it.
+ArgMatches matched(std::span<const std::string_view> words) {
+  auto result = match(kCommand, words);
+  EXPECT_TRUE(result.has_value()) << result.error().debug_string();
+  return std::move(result.value());
+}
 
 TEST(ArgMatches, TakingRemovesTheEntry) {
-  ArgMatches m(kCommand);
-  m.insert("id", "abc");
-  m.insert("period", "600");
-  m.insert("all", "true");
+  static constexpr std::string_view kWords[] = {"cmd", "abc", "--period", "600", "--all"};
+  ArgMatches m = matched(kWords);
   EXPECT_TRUE(m.contains("id"));
   EXPECT_EQ(m.take_one<std::string>("id"), "abc");
   EXPECT_FALSE(m.contains("id"));
@@ -32,23 +44,22 @@ TEST(ArgMatches, TakingRemovesTheEntry) {
 }
 
 TEST(ArgMatches, ListsKeepTheirOrder) {
-  const std::string_view words[] = {"c", "a", "b"};
-  ArgMatches m(kCommand);
-  m.insert_list("words", std::span<const std::string_view>(words));
+  static constexpr std::string_view kList[] = {"cmd", "x", "c", "a", "b"};
+  ArgMatches m = matched(kList);
   EXPECT_EQ(m.take_many("words"), (std::vector<std::string>{"c", "a", "b"}));
   EXPECT_EQ(m.take_many("words"), std::nullopt);
-
-  m.insert("words", "one");
-  EXPECT_EQ(m.take_many("words"), std::vector<std::string>{"one"});
-  m.insert("id", "x");
   EXPECT_EQ(m.take_many("id"), std::vector<std::string>{"x"});
+
+  static constexpr std::string_view kOne[] = {"cmd", "x", "one"};
+  ArgMatches one = matched(kOne);
+  EXPECT_EQ(one.take_many("words"), std::vector<std::string>{"one"});
 }
 
 TEST(ArgMatches, SubcommandIsMovedOut) {
-  ArgMatches parent(kCommand);
-  ArgMatches child(kCommand);
-  child.insert("id", "inner");
-  parent.set_subcommand(std::move(child));
+  static constexpr std::string_view kWords[] = {"parent", "cmd", "inner"};
+  auto result = match(kParent, std::span<const std::string_view>(kWords));
+  ASSERT_TRUE(result.has_value());
+  ArgMatches& parent = result.value();
   EXPECT_EQ(parent.subcommand_name(), "cmd");
   EXPECT_FALSE(parent.nothing_given());
   auto taken = parent.take_subcommand();
@@ -61,14 +72,13 @@ TEST(ArgMatches, SubcommandIsMovedOut) {
 using ArgMatchesDeathTest = ::testing::Test;
 
 TEST_F(ArgMatchesDeathTest, UndeclaredIdOrWrongTypeStopsTheProgram) {
-  ArgMatches m(kCommand);
-  m.insert("period", "1");
+  static constexpr std::string_view kWords[] = {"cmd", "x", "--period", "1"};
+  ArgMatches m = matched(kWords);
   EXPECT_DEATH(m.take_one<std::string>("no_such_id"), "no_such_id");
   EXPECT_DEATH(m.take_one<std::string>("period"), "period");
   EXPECT_DEATH(m.take_one<std::uint32_t>("period"), "period");
   EXPECT_DEATH(m.take_one<std::filesystem::path>("id"), "'id'");
   EXPECT_DEATH(m.take_many("period"), "period");
-  EXPECT_DEATH(m.insert("gen", "4294967296"), "gen");
 }
 
 }  // namespace

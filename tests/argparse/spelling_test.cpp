@@ -1,7 +1,7 @@
 // How names and a person's words are spelled in every text: arguments,
 // command paths, and words shown escaped and bounded.
 
-#include "vesk/argparse/spelling.h"
+#include "argparse/spelling.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +37,11 @@ TEST(Spelling, Arguments) {
     EXPECT_EQ(value_label(c.arg), c.label);
     EXPECT_EQ(option_spellings(c.arg), c.spellings);
   }
-  const std::string names[] = {"vesk", "live", "start"};
-  EXPECT_EQ(command_path(names), "vesk live start");
+  static constexpr Command kStart = Command("start");
+  static constexpr Command kLive = Command("live");
+  static constexpr Command kVesk = Command("vesk");
+  const Command* const path[] = {&kVesk, &kLive, &kStart};
+  EXPECT_EQ(command_path(path), "vesk live start");
 }
 
 TEST(Spelling, WordsAreShownEscapedAndBounded) {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "vesk/argparse/suggest.h"
+#include "argparse/suggest.h"
 
 namespace vesk::argparse {
 namespace {

@@ -24,7 +24,7 @@ constexpr auto kUnknown = ErrorKind::kUnknownArgument;
 constexpr auto kMissing = ErrorKind::kMissingRequiredArgument;
 constexpr auto kTwice = ErrorKind::kArgumentGivenTwice;
 constexpr auto kNoValue = ErrorKind::kNoValueGiven;
-constexpr auto kFlagValue = ErrorKind::kTooManyValues;
+constexpr auto kFlagValue = ErrorKind::kFlagGivenValue;
 
 TEST(Commands, Root) {
   expect_rows({

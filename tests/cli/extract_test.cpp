@@ -1,90 +1,115 @@
-// Extraction on hand-built match results: each error path with its exact
-// text, and the rules for absent values.
+// Extraction on match results that the grammar's own tree never yields: each
+// error path with its exact text, and the rules for absent values. The
+// match results come from trees of the test's own, built from the grammar's
+// commands or from stand-ins that share their names and ids.
 
-#include "vesk/cli/extract.h"
+#include "cli/extract.h"
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <string_view>
 
+#include "cli/grammar.h"
 #include "vesk/argparse/command.h"
+#include "vesk/argparse/matcher.h"
 #include "vesk/cli/render.h"
 #include "vesk/cli/root.h"
 
 namespace vesk::cli {
 namespace {
 
+using vesk::argparse::Arg;
 using vesk::argparse::ArgMatches;
 using vesk::argparse::Command;
 using vesk::argparse::ErrorKind;
+using vesk::argparse::ValueType;
+
+// The root and `live` with their commands but without the settings that make
+// the matcher ask for a subcommand.
+constexpr Command kBareLive = Command("live").subcommands(grammar::kLiveSubcommands);
+
+// A stand-in whose required fields may be left out.
+constexpr Arg kLaxWrapperArgs[] = {
+    Arg::positional("self_id"),
+    Arg::positional("period").type(ValueType::kU64),
+    Arg::positional("session_name"),
+    Arg::positional("gen").type(ValueType::kU32),
+};
+constexpr Command kLaxWrapper = Command("_psyche-wrapper").args(kLaxWrapperArgs);
+constexpr Arg kLaxForkArgs[] = {
+    Arg::positional("src"),
+    Arg::positional("new_id"),
+    Arg::option("period").type(ValueType::kU64),
+};
+constexpr Command kLaxFork = Command("fork").args(kLaxForkArgs);
+constexpr const Command* kLaxLiveSubs[] = {&kLaxFork};
+constexpr Command kLaxLive = Command("live").subcommands(kLaxLiveSubs);
+// `force` as an option of true/false, so that it can be absent.
+constexpr Arg kLaxEchoArgs[] = {Arg::option("force").type(ValueType::kBool)};
+constexpr Command kLaxEcho = Command("_echo-commune").args(kLaxEchoArgs);
+constexpr Command kFoobar = Command("foobar");
+constexpr Command kOdd = Command("it's \"odd\"");
+
+constexpr const Command* kTestCommands[] = {&kBareLive, &kLaxWrapper, &kFoobar, &kOdd};
+constexpr Command kTestRoot = Command(kProgramName).subcommands(kTestCommands);
+constexpr const Command* kLaxCommands[] = {&kLaxLive, &kLaxEcho};
+constexpr Command kLaxRoot = Command(kProgramName).subcommands(kLaxCommands);
 
 class ExtractTest : public ::testing::Test {
  protected:
-  const Command& command(std::string_view name) const {
-    const Command* found = root_.find_subcommand(name);
-    EXPECT_NE(found, nullptr) << name;
-    return *found;
+  // The root's match result for `words` (the program name first).
+  ArgMatches& matched(const Command& root, std::vector<std::string_view> words) {
+    words_ = std::move(words);
+    result_.emplace(vesk::argparse::match(root, std::span<const std::string_view>(words_)));
+    EXPECT_TRUE(result_->has_value()) << result_->error().debug_string();
+    return result_->value();
   }
 
-  Command root_ = build_root_command();
+  std::vector<std::string_view> words_;
+  std::optional<vesk::argparse::Result<ArgMatches>> result_;
 };
 
 TEST_F(ExtractTest, RootWithoutSubcommandYieldsNoCommand) {
-  ArgMatches root(root_);
-  auto cli = extract_cli(root);
+  auto cli = extract_cli(matched(kTestRoot, {"vesk"}));
   ASSERT_TRUE(cli.has_value());
   EXPECT_EQ(cli->command, std::nullopt);
 }
 
 TEST_F(ExtractTest, MissingSubcommand) {
-  ArgMatches root(root_);
-  auto commands = extract_commands(root);
+  auto commands = extract_commands(matched(kTestRoot, {"vesk"}));
   ASSERT_FALSE(commands.has_value());
   EXPECT_EQ(commands.error().kind(), ErrorKind::kMissingSubcommand);
   EXPECT_EQ(commands.error().message(), "a subcommand is required but one was not provided");
   EXPECT_EQ(commands.error().context(), vesk::argparse::ErrorContext{});
 
   // A live match result without its subcommand fails the same way, through Live.
-  ArgMatches with_live(root_);
-  with_live.set_subcommand(ArgMatches(command("live")));
-  auto live = extract_commands(with_live);
+  auto live = extract_commands(matched(kTestRoot, {"vesk", "live"}));
   ASSERT_FALSE(live.has_value());
   EXPECT_EQ(live.error().kind(), ErrorKind::kMissingSubcommand);
   EXPECT_EQ(live.error().message(), "a subcommand is required but one was not provided");
 }
 
 TEST_F(ExtractTest, UnrecognisedSubcommand) {
-  static constexpr Command kFoobar = Command("foobar");
-  ArgMatches root(root_);
-  root.set_subcommand(ArgMatches(kFoobar));
-  auto commands = extract_commands(root);
+  auto commands = extract_commands(matched(kTestRoot, {"vesk", "foobar"}));
   ASSERT_FALSE(commands.has_value());
   EXPECT_EQ(commands.error().kind(), ErrorKind::kInvalidSubcommand);
   EXPECT_EQ(commands.error().message(), "the subcommand 'foobar' wasn't recognized");
 
   // The name goes in verbatim.
-  static constexpr Command kOdd = Command("it's \"odd\"");
-  ArgMatches odd(root_);
-  odd.set_subcommand(ArgMatches(kOdd));
-  EXPECT_EQ(extract_commands(odd).error().message(),
+  EXPECT_EQ(extract_commands(matched(kTestRoot, {"vesk", "it's \"odd\""})).error().message(),
             "the subcommand 'it's \"odd\"' wasn't recognized");
 
   // Cli never asks for a command that is not top-level.
-  ArgMatches again(root_);
-  again.set_subcommand(ArgMatches(kFoobar));
-  auto cli = extract_cli(again);
+  auto cli = extract_cli(matched(kTestRoot, {"vesk", "foobar"}));
   ASSERT_TRUE(cli.has_value());
   EXPECT_EQ(cli->command, std::nullopt);
 }
 
 TEST_F(ExtractTest, MissingRequiredFieldEndsExtraction) {
-  ArgMatches wrapper(command("_psyche-wrapper"));
-  wrapper.insert("self_id", "myid");
-  wrapper.insert("period", "600");
-  wrapper.insert("session_name", "sess123");
-  ArgMatches root(root_);
-  root.set_subcommand(std::move(wrapper));
-  auto commands = extract_commands(root);
+  auto commands =
+      extract_commands(matched(kTestRoot, {"vesk", "_psyche-wrapper", "myid", "600", "sess123"}));
   ASSERT_FALSE(commands.has_value());
   EXPECT_EQ(commands.error().kind(), ErrorKind::kMissingRequiredArgument);
   EXPECT_EQ(commands.error().message(), "the following required argument was not provided: gen");
@@ -93,28 +118,17 @@ TEST_F(ExtractTest, MissingRequiredFieldEndsExtraction) {
 
 TEST_F(ExtractTest, EachRequiredFieldNamesItsOwnId) {
   // A live subcommand's required field, reached through Live.
-  ArgMatches live(command("live"));
-  live.set_subcommand(ArgMatches(*command("live").find_subcommand("fork")));
-  ArgMatches root(root_);
-  root.set_subcommand(std::move(live));
-  EXPECT_EQ(extract_commands(root).error().message(),
+  EXPECT_EQ(extract_commands(matched(kLaxRoot, {"vesk", "live", "fork"})).error().message(),
             "the following required argument was not provided: src");
 
   // A flag without an entry is missing too (the parser always stores one).
-  ArgMatches echo(command("_echo-commune"));
-  ArgMatches root2(root_);
-  root2.set_subcommand(std::move(echo));
-  EXPECT_EQ(extract_commands(root2).error().message(),
+  EXPECT_EQ(extract_commands(matched(kLaxRoot, {"vesk", "_echo-commune"})).error().message(),
             "the following required argument was not provided: force");
 }
 
 TEST_F(ExtractTest, AbsentOptionalValuesAndLists) {
-  ArgMatches alarm(command("new-alarm"));
-  alarm.insert("self_id", "me");
-  alarm.insert("time_spec", "600");
-  ArgMatches root(root_);
-  root.set_subcommand(std::move(alarm));
-  auto commands = extract_commands(root);
+  const Command root = build_root_command();
+  auto commands = extract_commands(matched(root, {"vesk", "new-alarm", "me", "600"}));
   ASSERT_TRUE(commands.has_value()) << commands.error().debug_string();
   EXPECT_EQ(commands.value(),
             Commands(commands::NewAlarm{

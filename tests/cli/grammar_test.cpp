@@ -16,7 +16,6 @@
 
 #include "vesk/argparse/help.h"
 #include "vesk/argparse/report.h"
-#include "vesk/cli/live.h"
 #include "vesk/cli/parse.h"
 #include "vesk/cli/root.h"
 
@@ -113,13 +112,6 @@ TEST(Grammar, Live) {
   const Arg* message = live.find_subcommand("signoff")->find_arg("message");
   ASSERT_NE(message, nullptr);
   EXPECT_EQ(message->short_name(), 'm');
-
-  // add_live_subcommands attaches the 15 and changes nothing else.
-  const Command bare = Command("live").about("x");
-  const Command added = add_live_subcommands(bare);
-  EXPECT_EQ(added.subcommands().size(), 15u);
-  EXPECT_EQ(added.about(), "x");
-  EXPECT_FALSE(added.is_subcommand_required());
 }
 
 TEST(Grammar, TreesAreIndependent) {
@@ -256,8 +248,7 @@ std::string help_of(std::vector<std::string> words) {
   words.insert(words.begin(), "vesk");
   auto result = parse_command_line(std::span<const std::string>(words));
   if (result) return "accepted";
-  const Command root = build_root_command();
-  return vesk::argparse::render_error(result.error(), {.width = 10000, .styled = false}, &root);
+  return vesk::argparse::render_error(result.error(), {.width = 10000, .styled = false});
 }
 
 TEST(Grammar, RootHelpListsVisibleCommandsInOrder) {

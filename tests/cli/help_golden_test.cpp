@@ -36,7 +36,7 @@ TEST(HelpGolden, RepresentativeCommands) {
   const std::vector<std::vector<std::string_view>> commands = {
       {}, {"live"}, {"poll"}, {"new-alarm"}};
   for (const std::vector<std::string_view>& names : commands) {
-    vesk::argparse::CommandPath path{&root};
+    std::vector<const vesk::argparse::Command*> path{&root};
     std::string shown = "vesk";
     for (std::string_view name : names) {
       path.push_back(path.back()->find_subcommand(name));

@@ -12,8 +12,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "argparse/wtf8.h"
 #include "outcome_row.h"
-#include "vesk/argparse/wtf8.h"
 #include "vesk/cli/parse.h"
 
 namespace vesk::cli {

@@ -1,4 +1,5 @@
 // Well-formedness of a command declaration, decided when it compiles.
+// Stable.
 //
 // `check` looks at a command and, through its subcommands, the whole tree
 // below it, and names the first fault it finds, or `Fault::kNone`. A grammar
@@ -22,16 +23,6 @@
 #include "vesk/argparse/value.h"
 
 namespace vesk::argparse {
-
-// The spellings the engine adds to every command (`-h`, `--help`, and the
-// `help` subcommand under a command with subcommands) and to a command that
-// declares a version (`-V`, `--version`).
-namespace reserved {
-inline constexpr std::string_view kHelp = "help";
-inline constexpr char kHelpShort = 'h';
-inline constexpr std::string_view kVersion = "version";
-inline constexpr char kVersionShort = 'V';
-}  // namespace reserved
 
 enum class Fault : unsigned char {
   kNone,

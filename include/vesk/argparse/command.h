@@ -1,4 +1,5 @@
 // Declaration of a command: its name, texts, arguments and subcommands.
+// Stable.
 //
 // A `Command` is a small literal value type. Its arguments and subcommands are
 // spans over arrays that the caller owns (normally `constexpr` or `constinit`
@@ -28,6 +29,17 @@
 #include "vesk/argparse/name.h"
 
 namespace vesk::argparse {
+
+// The spellings the engine adds to every command (`-h`, `--help`, and the
+// `help` subcommand under a command with subcommands) and to a command that
+// declares a version (`-V`, `--version`). No declaration may take them
+// (check.h).
+namespace reserved {
+inline constexpr std::string_view kHelp = "help";
+inline constexpr char kHelpShort = 'h';
+inline constexpr std::string_view kVersion = "version";
+inline constexpr char kVersionShort = 'V';
+}  // namespace reserved
 
 // A named set of a command's arguments. Groups constrain nothing: they exist
 // so that a program can name a set of arguments (and so help could show it).

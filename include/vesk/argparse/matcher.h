@@ -1,4 +1,4 @@
-// Matching an argument vector against a command tree.
+// Matching an argument vector against a command tree. Stable.
 //
 // Words are read left to right, element 0 (the program name) skipped:
 // - `--` makes every later word positional; a lone `-` is an ordinary value.
@@ -15,11 +15,10 @@
 // At the end of each command, absent arguments take their defaults, flags
 // that were not given hold false, and required arguments are checked.
 //
-// The first fault ends matching with a `ParseError`. Nothing is printed. A
-// help request carries its help as its message, or with HelpText::kDeferred
-// leaves it to be rendered where the output's width is known.
-// Values refer into `argv`, which must outlive the result; the result's
-// storage comes from `resource`, which must outlive it too.
+// The first fault ends matching with a `ParseError`, which refers to the
+// tree (error.h). Nothing is printed. Values refer into `argv`, which must
+// outlive the result; the result's storage comes from `resource`, which must
+// outlive it too.
 
 #ifndef VESK_ARGPARSE_MATCHER_H_
 #define VESK_ARGPARSE_MATCHER_H_
@@ -35,8 +34,7 @@
 namespace vesk::argparse {
 
 Result<ArgMatches> match(const Command& root, ArgvView argv,
-                         std::pmr::memory_resource* resource = std::pmr::get_default_resource(),
-                         HelpText help = HelpText::kRendered);
+                         std::pmr::memory_resource* resource = std::pmr::get_default_resource());
 
 }  // namespace vesk::argparse
 

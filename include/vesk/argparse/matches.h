@@ -1,4 +1,4 @@
-// The match result of one command level.
+// The match result of one command level. Stable.
 //
 // `ArgMatches` holds, for each argument that the command declares, the value
 // given on the command line or filled in from the declared default (a flag
@@ -7,6 +7,7 @@
 // matched, which must outlive the result; the result's own storage comes from
 // the memory resource it was made with.
 //
+// A match result comes from match() (matcher.h) alone, which fills it.
 // Values are taken out by id and type. Taking removes the entry, so a second
 // take of the same id yields nothing. Asking for an id that the command does
 // not declare, or for a type other than the declared one, is a defect of the
@@ -29,7 +30,6 @@
 #include "vesk/argparse/argv.h"
 #include "vesk/argparse/command.h"
 #include "vesk/argparse/value.h"
-#include "vesk/argparse/wtf8.h"
 
 namespace vesk::argparse {
 
@@ -37,27 +37,18 @@ enum class ValueSource : unsigned char { kAbsent, kDefault, kCommandLine };
 
 class ArgMatches {
  public:
-  explicit ArgMatches(const Command& command,
-                      std::pmr::memory_resource* resource = std::pmr::get_default_resource());
+  // Only the matcher makes match results: the key that their constructor
+  // takes cannot be made elsewhere.
+  class Key {
+    Key() = default;
+    friend class Matcher;
+    friend class ArgMatches;
+  };
+  ArgMatches(Key key, const Command& command, std::pmr::memory_resource* resource);
 
   [[nodiscard]] const Command& command() const { return *command_; }
   // The command's own name (never an alias).
   [[nodiscard]] std::string_view name() const { return command_->name(); }
-
-  // --- Building. The matcher uses these; tests may build results by hand.
-
-  // Stores `word` for `id`, read by the argument's value type (for a list
-  // argument, a list of one). Stops the program when `id` is not declared or
-  // `word` does not read as the declared type.
-  void insert(std::string_view id, std::string_view word,
-              ValueSource source = ValueSource::kCommandLine);
-  // Stores the values of a list argument.
-  void insert_list(std::string_view id, ArgvView words,
-                   ValueSource source = ValueSource::kCommandLine);
-  void set_subcommand(ArgMatches sub);
-  // Makes the matched subcommand an empty match result of `command`, built
-  // in place with this result's memory resource, and returns it.
-  ArgMatches& emplace_subcommand(const Command& command);
 
   // --- Queries.
 
@@ -88,6 +79,10 @@ class ArgMatches {
  private:
   friend class Matcher;
 
+  // Makes the matched subcommand an empty match result of `command`, built
+  // in place with this result's memory resource, and returns it.
+  ArgMatches& emplace_subcommand(const Command& command);
+
   struct Entry {
     ValueSource source = ValueSource::kAbsent;
     std::string_view word;     // text or path; the raw word for other types
@@ -98,7 +93,8 @@ class ArgMatches {
 
   // The entry of `id`, checking that `id` is declared with type `expected`.
   Entry& entry_for(std::string_view id, ValueType expected);
-  Entry& entry_for(std::string_view id);
+  // The path named by a word's bytes (wtf8.h says how on each platform).
+  static std::filesystem::path path_of(std::string_view word);
 
   const Command* command_;
   std::pmr::vector<Entry> entries_;   // parallel to command_->args()
@@ -130,7 +126,7 @@ std::optional<T> ArgMatches::take_one(std::string_view id) {
   const std::string_view word =
       e.is_list ? (e.list.empty() ? std::string_view() : e.list[0]) : e.word;
   if constexpr (kType == ValueType::kPath) {
-    return path_from_bytes(word);
+    return path_of(word);
   } else if constexpr (kType == ValueType::kText) {
     return T(word);
   } else {

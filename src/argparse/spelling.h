@@ -1,6 +1,7 @@
 // How commands, arguments and a person's own words are spelled wherever they
-// are read: help, usage lines, error messages, shell completions and the
-// manual page all take their spellings from here, so they never disagree.
+// are read: help, usage lines, error messages, debug renderings, shell
+// completions and the manual page all take their spellings from here, so
+// they never disagree. Internal to the engine and its generators.
 //
 // A command is named by its path from the root, the names joined by spaces
 // (`vesk live start`). An option or flag is typed as `-m` or `--message` and
@@ -25,7 +26,6 @@ namespace vesk::argparse {
 
 // The names of the commands of `path` joined by spaces: `vesk live start`.
 std::string command_path(std::span<const Command* const> path);
-std::string command_path(std::span<const std::string> names);
 
 // `-m`, or empty when the argument has no short name.
 std::string short_spelling(const Arg& arg);
@@ -48,11 +48,19 @@ std::string describe_arg(const Arg& arg);
 // Words longer than this many characters are shown shortened.
 inline constexpr std::size_t kLongestShownWord = 64;
 
+// How a text is escaped: its control characters (C0, DEL and C1, so escape
+// sequences too) as `\n`, `\t`, `\r` or `\u{1b}`; inside double quotes also
+// `"` and `\` as `\"` and `\\`. The text must be valid UTF-8.
+enum class Quoting : bool { kNone, kDouble };
+void append_escaped(std::string& out, std::string_view text, Quoting quoting = Quoting::kNone);
+
 // A word as messages show it: invalid UTF-8 replaced by U+FFFD, control
-// characters (C0, DEL and C1, so escape sequences too) written as `\n`,
-// `\t`, `\r` or `\u{1b}`, and a word longer than kLongestShownWord characters
+// characters escaped, and a word longer than kLongestShownWord characters
 // cut to its start and end around `…`.
 std::string shown_word(std::string_view word);
+
+// `'word'`, the word as shown_word shows it.
+std::string quoted_word(std::string_view word);
 
 }  // namespace vesk::argparse
 

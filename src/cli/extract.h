@@ -11,6 +11,7 @@
 // - a required field without a value: missing required argument,
 //   "the following required argument was not provided: {id}".
 // The first failing field ends extraction; nothing partial is returned.
+// Internal to the grammar library: parse_command_line runs it.
 
 #ifndef VESK_CLI_EXTRACT_H_
 #define VESK_CLI_EXTRACT_H_

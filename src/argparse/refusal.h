@@ -1,15 +1,15 @@
-// The engine's errors, one named constructor per refusal or request, so that
-// every text the engine shows is written here once. Internal to the engine.
+// The engine's refusals and requests, one named constructor each: what the
+// matcher found, stated as the facts of a ParseError (error.h). Internal to
+// the engine.
 //
-// Each takes the path of commands from the root to the one concerned, and
-// the error carries that command's usage and path of names. A person's own
-// words appear in messages and tips as shown_word shows them (escaped and
-// bounded in length) and whole, as lossy UTF-8, in the context's
-// `invalid_value`. Where a tip can mend the input, the error has one; a tip
-// that could not work is never given.
+// Each takes the path of commands from the root to the one concerned. No
+// text is written here: the formatter (format.h) writes every message, tip
+// and usage from these facts when they are shown. What is decided here is
+// what the facts are, the suggestion among them: where a tip can mend the
+// input, the error names it; a tip that could not work is never given.
 
-#ifndef VESK_ARGPARSE_ERRORS_H_
-#define VESK_ARGPARSE_ERRORS_H_
+#ifndef VESK_ARGPARSE_REFUSAL_H_
+#define VESK_ARGPARSE_REFUSAL_H_
 
 #include <span>
 #include <string_view>
@@ -18,26 +18,28 @@
 #include "vesk/argparse/command.h"
 #include "vesk/argparse/error.h"
 
-namespace vesk::argparse::errors {
+namespace vesk::argparse::refusal {
 
 using Path = std::span<const Command* const>;
 
 // `-h`, `--help` or `help` (kDisplayHelp), or a command with nothing given
 // that shows its help instead (kDisplayHelpOnMissingArgumentOrSubcommand),
 // for the last command of `path`.
-ParseError help_request(Path path, ErrorKind kind, HelpText text);
+ParseError help_request(Path path, ErrorKind kind);
 
 // `-V` or `--version` on `path.back()`.
 ParseError version_request(Path path);
 
 // What is known of a word that no argument of the command takes.
 struct UnknownWord {
-  std::string_view word;   // the word as given
-  std::string_view shown;  // the part at fault: `-z` of `-qz`, else the word
+  std::string_view word;  // the word as given
+  // The unknown ASCII letter of a cluster whose letters before it were short
+  // flags (`z` of `-qz`); the error then names `-z` rather than the word.
+  char letter = '\0';
   // The positional that the word would fill after a `--`, if one is open.
   const Arg* open_positional = nullptr;
   bool after_escape = false;  // the word came after `--`
-  bool in_cluster = false;    // letters before the fault were short flags
+  bool in_cluster = false;    // letters of the word before the fault were short flags
 };
 ParseError unknown_argument(Path path, const UnknownWord& unknown);
 
@@ -46,7 +48,8 @@ ParseError unknown_argument(Path path, const UnknownWord& unknown);
 // the rest of `path`.
 ParseError invalid_subcommand(Path path, std::string_view word, bool in_help = false);
 
-// A word given to the `help` subcommand after a command with no subcommands.
+// A word given to the `help` subcommand after a command with no subcommands;
+// `help_path` ends with that `help`.
 ParseError help_extra_word(Path help_path, std::string_view word);
 
 ParseError invalid_value(Path path, const Arg& arg, std::string_view word);
@@ -66,6 +69,6 @@ ParseError missing_subcommand(Path path);
 
 ParseError missing_arguments(Path path, std::span<const Arg* const> missing);
 
-}  // namespace vesk::argparse::errors
+}  // namespace vesk::argparse::refusal
 
-#endif  // VESK_ARGPARSE_ERRORS_H_
+#endif  // VESK_ARGPARSE_REFUSAL_H_

@@ -3,11 +3,12 @@
 // Similarity is the Jaro-Winkler measure; a candidate qualifies at 0.8 or
 // more, and the most similar wins (the earliest on a tie). A word longer than
 // 256 bytes gets no suggestion. Suggestions only inform a message: nothing is
-// ever accepted in place of an exact name.
+// ever accepted in place of an exact name. Internal to the engine.
 
 #ifndef VESK_ARGPARSE_SUGGEST_H_
 #define VESK_ARGPARSE_SUGGEST_H_
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,6 +18,11 @@ namespace vesk::argparse {
 
 // Jaro-Winkler similarity of `a` and `b`, from 0 (nothing alike) to 1 (equal).
 double similarity(std::string_view a, std::string_view b);
+
+// The index of the candidate most similar to `word`, if one is similar
+// enough.
+std::optional<std::size_t> most_similar(std::string_view word,
+                                        std::span<const std::string_view> candidates);
 
 // The candidate most similar to `word`, if one is similar enough.
 std::optional<std::string> suggest(std::string_view word, std::span<const std::string> candidates);

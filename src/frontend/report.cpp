@@ -1,0 +1,86 @@
+#include "vesk/frontend/report.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "frontend/platform.h"
+#include "vesk/argparse/report.h"
+
+namespace vesk::frontend {
+
+namespace {
+
+bool is_set(const EnvLookup& env, std::string_view name) {
+  const auto value = env(name);
+  return value.has_value() && !value->empty();
+}
+
+bool forces(const EnvLookup& env, std::string_view name) {
+  const auto value = env(name);
+  return value.has_value() && !value->empty() && *value != "0";
+}
+
+std::optional<std::string> process_env(std::string_view name) {
+  const char* value = std::getenv(std::string(name).c_str());
+  if (value == nullptr) return std::nullopt;
+  return std::string(value);
+}
+
+int descriptor(Stream stream) {
+  return stream == Stream::kOutput ? kStandardOutput : kStandardError;
+}
+
+}  // namespace
+
+bool wants_style(bool is_terminal, const EnvLookup& env) {
+  if (is_set(env, "NO_COLOR")) return false;
+  if (forces(env, "CLICOLOR_FORCE") || forces(env, "FORCE_COLOR")) return true;
+  if (env("CLICOLOR") == std::optional<std::string>("0")) return false;
+  return is_terminal && env("TERM") != std::optional<std::string>("dumb");
+}
+
+argparse::TextOptions text_options_for(Stream stream) {
+  const int fd = descriptor(stream);
+  argparse::TextOptions options{.width = kDefaultWidth, .styled = false};
+  const std::optional<std::size_t> width = terminal_width(fd);
+  const bool terminal = width.has_value();
+  if (terminal && *width > 0) options.width = std::min(*width, kMaxWidth);
+  options.styled =
+      wants_style(terminal, process_env) && (!terminal || terminal_accepts_styling(fd));
+  return options;
+}
+
+int write_output(std::string_view program, std::string_view text) {
+  switch (write_all(kStandardOutput, text)) {
+    case WriteStatus::kOk:
+      return kExitOk;
+    case WriteStatus::kClosed:
+      return kExitClosedOutput;
+    case WriteStatus::kFailed:
+      break;
+  }
+  const std::string reason = last_error_text();  // before anything else can change it
+  std::string message(program);
+  if (!message.empty()) message += ": ";
+  message += "cannot write to standard output: ";
+  message += reason;
+  message += '\n';
+  (void)write_all(kStandardError, message);
+  return kExitOutputFailed;
+}
+
+int report(const argparse::ParseError& error) {
+  if (error.is_request()) {
+    const std::string_view program =
+        error.commands().empty() ? std::string_view() : error.commands().front()->name();
+    return write_output(program, argparse::render_error(error, text_options_for(Stream::kOutput)));
+  }
+  // Nobody is left to tell when standard error fails; the status still says
+  // that the command line was refused.
+  (void)write_all(kStandardError, argparse::render_error(error, text_options_for(Stream::kError)));
+  return kExitUsage;
+}
+
+CommandLine::CommandLine(int argc, char** argv) : view_(command_line(argc, argv, storage_)) {}
+
+}  // namespace vesk::frontend
