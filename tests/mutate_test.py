@@ -39,7 +39,7 @@ def mutations(source):
 
 
 def in_function(*lines):
-    return "int f() {\n" + "".join(f"  {line}\n" for line in lines) + "  return 0;\n}\n"
+    return "void f() {\n" + "".join(f"  {line}\n" for line in lines) + "}\n"
 
 
 class GenerationTest(unittest.TestCase):
@@ -131,14 +131,13 @@ class GenerationTest(unittest.TestCase):
     def test_skips_lines(self):
         for source, why in self.NOT_MADE:
             with self.subTest(why):
-                self.assertEqual(
-                    {m for m in mutations(source) if m != ("return", "return 1;")}, set())
+                self.assertEqual(mutations(source), set())
 
     def test_leaves_alone(self):
         for source, operator, why in self.NOT_MADE_BY:
             with self.subTest(why):
                 made = {after for op, after in mutations(source) if op == operator}
-                self.assertEqual(made - {"return 1;"}, set())
+                self.assertEqual(made, set())
 
     def test_per_line_limit_takes_turns_between_operators(self):
         line = mutate.analyse(in_function("if (!a && b < 0) g();"))[1]
@@ -320,7 +319,8 @@ class RunTest(unittest.TestCase):
             recorded = run_tool(self.root, "--record-equivalent", mid, "a reason")
             self.assertEqual(recorded.returncode, 0, recorded.stderr)
             again = self.run_mutate()
-            self.assertRegex(again.stdout, rf"survived: +{1 - n}\nno-build: +0\nequivalent: +{n + 1}")
+            self.assertRegex(again.stdout,
+                             rf"survived: +{1 - n}\nno-build: +0\nequivalent: +{n + 1}")
             self.assertEqual(again.returncode, 1 if n == 0 else 0)
         equivalents = (self.root / "scripts" / "mutate-equivalent.txt").read_text()
         self.assertTrue(equivalents.startswith("#"))
