@@ -1,20 +1,24 @@
 # Install rules: the vesk program with its completions and manual page, and
-# the libraries with their public headers as the CMake package `vesk`:
+# the libraries with their public headers as the CMake package `vesk` and
+# the pkg-config package `vesk`:
 #
 #   find_package(vesk 1.10 CONFIG REQUIRED)
-#   target_link_libraries(mytool PRIVATE vesk::cli)
+#   target_link_libraries(mytool PRIVATE vesk::cli vesk::frontend)
+#
+#   g++ -std=c++20 mytool.cpp $(pkg-config --cflags --libs vesk)
 #
 # Under the prefix:
 #   bin/vesk
 #   share/bash-completion/completions/vesk, share/zsh/site-functions/_vesk,
 #   share/fish/vendor_completions.d/vesk.fish, share/man/man1/vesk.1
-#   include/vesk/argparse/*.h, include/vesk/cli/*.h   (public headers only,
-#       with any generated into the build tree; internal ones live in src/)
-#   lib/libvesk_argparse.a, lib/libvesk_cli.a
+#   include/vesk/{argparse,cli,frontend}/*.h   (public headers only, with any
+#       generated into the build tree; internal ones live in src/)
+#   lib/libvesk_argparse.a, lib/libvesk_cli.a, lib/libvesk_frontend.a
 #   lib/cmake/vesk/  vesk-config.cmake, vesk-config-version.cmake, vesk-targets*.cmake
+#   lib/pkgconfig/vesk.pc
 #
-# `cmake --install ... --strip` strips the program (the archives keep their
-# symbols, which linking needs).
+# `cmake --install ... --strip` strips the program, and takes the debug
+# information out of the archives (their symbols stay: linking needs them).
 
 include(CMakePackageConfigHelpers)
 
@@ -33,8 +37,21 @@ if(VESK_BUILD_DOCS)
   install(FILES ${VESK_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
-install(TARGETS vesk_argparse vesk_cli vesk_frontend EXPORT vesk-targets
+set(VESK_LIBRARIES vesk_argparse vesk_cli vesk_frontend)
+install(TARGETS ${VESK_LIBRARIES} EXPORT vesk-targets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+# `--strip` strips programs and shared libraries only; archives are stripped
+# of their debug information here, when it is given.
+if(CMAKE_STRIP)
+  foreach(library IN LISTS VESK_LIBRARIES)
+    install(CODE "
+      if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug
+          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:${library}>\"
+          COMMAND_ERROR_IS_FATAL ANY)
+      endif()")
+  endforeach()
+endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/vesk
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
   FILES_MATCHING PATTERN "*.h")
@@ -57,3 +74,15 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/vesk-config-version.cmake
   COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/vesk-config.cmake ${PROJECT_BINARY_DIR}/vesk-config-version.cmake
   DESTINATION ${VESK_CMAKE_DIR})
+
+# The pkg-config file: its prefix is found from where the file lies, so the
+# installed tree can be moved. Windows programs also need shell32.
+set(VESK_PC_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+file(RELATIVE_PATH VESK_PC_PREFIX /prefix/${VESK_PC_DIR} /prefix)
+string(REGEX REPLACE "/$" "" VESK_PC_PREFIX "${VESK_PC_PREFIX}")
+set(VESK_PC_SYSTEM_LIBS "")
+if(WIN32)
+  set(VESK_PC_SYSTEM_LIBS " -lshell32")
+endif()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/vesk.pc.in ${PROJECT_BINARY_DIR}/vesk.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/vesk.pc DESTINATION ${VESK_PC_DIR})

@@ -1,4 +1,4 @@
-// The argument vectors of the 43 named parse cases, as constant data.
+// The argument vectors of the named parse cases, as constant data.
 //
 // `cli_parse` takes each case's vector from here (`case_args`), and so do the
 // benchmarks, the concurrency test and the fuzzer's seeds: they all use

@@ -8,6 +8,7 @@
 #include "argparse/listing.h"
 #include "argparse/spelling.h"
 #include "argparse/utf8.h"
+#include "vesk/argparse/help.h"
 #include "vesk/argparse/value.h"
 
 namespace vesk::argparse::format {
@@ -332,7 +333,7 @@ std::vector<Span> message(const ParseError& error) {
   switch (error.kind()) {
     case ErrorKind::kDisplayHelp:
     case ErrorKind::kDisplayHelpOnMissingArgumentOrSubcommand:
-      return {{help(chain, 80).text()}};
+      return {{help(chain, kDefaultWidth).text()}};
     case ErrorKind::kDisplayVersion:
       return {{version(*chain.back())}};
     case ErrorKind::kUnknownArgument:

@@ -1,6 +1,6 @@
 // Live agents: start, stop, list and revive them; save, download and clear
 // their psyche; the Spine supervisor; communal updates, pulses, signoff and
-// forks; the picker spec. The `live` entry itself comes last, with the 15
+// forks; the picker spec. The `live` entry itself comes last, with its
 // subcommands in the order of `LiveCommands`. One block per command: its
 // record, its variant name and command, then one line per field. Internal to
 // the grammar library.
@@ -114,7 +114,7 @@ inline constexpr auto kDeclaration<l::PickSpec> = declare<l::PickSpec>(
         .help("Resolve a user-typed agent name against project + veskery state. When set, "
               "output kind is \"resolve\" instead of auto/pick/prompt-new"));
 
-// The 15 subcommands of `live`, in the order of `LiveCommands`.
+// The subcommands of `live`, in the order of `LiveCommands`.
 inline constexpr const auto& kLiveSubcommands = kCommandsOf<LiveCommands>;
 
 template <>

@@ -3,12 +3,16 @@
 #
 # 1. Installs BUILD_DIR (a configured and built tree) into a temporary prefix
 #    with `--strip`, and checks what lands there: the public headers and
-#    nothing else, the libraries, the CMake package, the program
-#    (under 2 MB), its completions and manual page; and that the package names
-#    no path of this tree and carries no warning flag.
+#    nothing else, the libraries without debug information, the CMake and
+#    pkg-config packages, the program (under 2 MB), its completions and
+#    manual page; and that the package names no path of this tree and
+#    carries no warning flag.
 # 2. Builds examples/ as a project of its own against that prefix alone
 #    (find_package), with the compiler's default language standard and
-#    warnings as errors, and runs example_test.sh on it.
+#    warnings as errors, and runs example_test.sh on it; checks that it shows
+#    a refusal and help byte for byte as the installed vesk does, through a
+#    pipe with styling forced and on a 60-column terminal. Builds the
+#    README's snippet as one file with pkg-config, and runs it.
 # 3. Builds tests/package/subdir, a project with targets of its own named
 #    `argparse`, `cli`, `frontend` and `docgen` and a header of its own
 #    declaring `namespace argparse`, which adds this tree with
@@ -57,6 +61,8 @@ expected=(
   lib/cmake/vesk/vesk-targets.cmake
   lib/libvesk_argparse.a
   lib/libvesk_cli.a
+  lib/libvesk_frontend.a
+  lib/pkgconfig/vesk.pc
   share/bash-completion/completions/vesk
   share/fish/vendor_completions.d/vesk.fish
   share/man/man1/vesk.1
@@ -69,6 +75,10 @@ diff -u <(printf '%s\n' "${expected[@]}") \
   fail "the installed files differ from the expected list"
 compgen -G "$prefix/lib/cmake/vesk/vesk-targets-*.cmake" >/dev/null ||
   fail "no per-configuration targets file"
+
+for archive in "$prefix"/lib/*.a; do
+  if readelf -S "$archive" | grep -qF .debug_; then fail "$archive carries debug information"; fi
+done
 
 size=$(stat -c %s "$prefix/bin/vesk")
 echo "installed vesk: ${size} bytes"
@@ -87,14 +97,52 @@ quietly cmake -S "$root/examples" -B "$work/example" -G Ninja -DCMAKE_BUILD_TYPE
 quietly cmake --build "$work/example"
 bash "$here/example_test.sh" "$work/example/vesk-example"
 
+# The example shows refusals and help as vesk does, byte for byte.
+same_as_vesk() {  # a way of running a program, then the arguments
+  local run=$1 status
+  shift
+  "$run" "$prefix/bin/vesk" "$@" >"$work/vesk.out" 2>"$work/vesk.err" && status=0 || status=$?
+  echo "status ${status}" >>"$work/vesk.out"
+  "$run" "$work/example/vesk-example" "$@" >"$work/example.out" 2>"$work/example.err" &&
+    status=0 || status=$?
+  echo "status ${status}" >>"$work/example.out"
+  cmp -s "$work/vesk.out" "$work/example.out" && cmp -s "$work/vesk.err" "$work/example.err" ||
+    fail "vesk-example does not show '$*' as vesk does (${run})"
+}
+piped_forced() { env -u NO_COLOR CLICOLOR_FORCE=1 "$@"; }
+# A pseudo-terminal of 60 columns (script(1)); both streams go to it.
+terminal_60() {
+  local command
+  printf -v command '%q ' "$@"
+  env -u NO_COLOR -u CLICOLOR_FORCE -u FORCE_COLOR -u CLICOLOR TERM=xterm \
+    script -qec "stty cols 60 rows 24; exec ${command}" /dev/null
+}
+for words in "sned" "--help" "poll --help" "live start" "poll x --timeout nope"; do
+  read -r -a args <<<"$words"
+  same_as_vesk piped_forced "${args[@]}"
+  same_as_vesk terminal_60 "${args[@]}"
+done
+grep -qF $'\x1b[' "$work/vesk.out" || fail "no styling on the terminal: the comparison shows nothing"
+
+# The README's snippet, as one file built with pkg-config.
+sed -n '/^## Use it from your own program/,/^## /p' "$root/README.md" |
+  sed -n '/^```cpp$/,/^```$/{/^```/d;p}' >"$work/mytool.cpp"
+[ -s "$work/mytool.cpp" ] || fail "no C++ snippet in the README's section on using it"
+export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
+quietly sh -c "c++ -std=c++20 -Wall -Wextra -Werror '$work/mytool.cpp' -o '$work/mytool' \
+  \$(pkg-config --cflags --libs vesk)"
+[ "$("$work/mytool" send bob --deferred)" = "would send to bob, deferred" ] ||
+  fail "the README's snippet does not run as it says"
+"$work/mytool" sned 2>/dev/null && fail "the README's snippet accepts a refusal"
+
 # --- 3. the source tree through add_subdirectory -------------------------------
 quietly cmake -S "$here/subdir" -B "$work/subdir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DVESK_SOURCE_DIR="$root"
 quietly cmake --build "$work/subdir"
-diff -u <(printf '%s\n' both-parsers libargparse.a libvesk_argparse.a libvesk_cli.a vesk-example) \
+diff -u <(printf '%s\n' both-parsers libargparse.a libvesk_argparse.a libvesk_cli.a libvesk_frontend.a vesk-example) \
   <(cd "$work/subdir" && find . -type f -not -path '*/CMakeFiles/*' \( -name '*.a' -o -executable \) \
     -printf '%f\n' | sort) ||
-  fail "add_subdirectory built more than the libraries and the example"
+  fail "add_subdirectory built more than the libraries, the parent's own targets and the example"
 bash "$here/example_test.sh" "$work/subdir/vesk-example"
 [ "$("$work/subdir/both-parsers" send bob)" = 'tool: Send { target: "bob", from: None, reply_to: None, deferred: false }' ] ||
   fail "a file with both parsers' headers does not run as built"

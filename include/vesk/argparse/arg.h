@@ -1,4 +1,4 @@
-// Declaration of one argument of a command.
+// Declaration of one argument of a command. Stable.
 //
 // An `Arg` is a literal value type built fluently, so a command's arguments
 // can be a `constexpr` array:

@@ -1,4 +1,4 @@
-// A borrowed, read-only view of an argument vector.
+// A borrowed, read-only view of an argument vector. Stable.
 //
 // `ArgvView` reads words out of an array of `std::string_view`, of
 // `std::string`, or of C strings (`main`'s `argv`) without copying them.

@@ -113,8 +113,9 @@ class ParseError {
 
   [[nodiscard]] ErrorKind kind() const { return kind_; }
 
-  // For help and version requests, the text to show (help plain, at 80
-  // columns); otherwise one sentence that names the offending word.
+  // For help and version requests, the text to show (help plain, at
+  // kDefaultWidth, help.h); otherwise one sentence that names the offending
+  // word.
   [[nodiscard]] std::string message() const;
 
   // The facts as text.

@@ -20,8 +20,12 @@
 
 namespace vesk::argparse {
 
+// The width text is laid out at where no other is known: a help request's
+// message (error.h), and any output that is no terminal.
+inline constexpr std::size_t kDefaultWidth = 80;
+
 struct TextOptions {
-  std::size_t width = 80;
+  std::size_t width = kDefaultWidth;
   bool styled = false;
 };
 

@@ -1,4 +1,4 @@
-// Names that are either spelled out or derived from an argument id.
+// Names that are either spelled out or derived from an argument id. Stable.
 //
 // An argument's long name and value name default to spellings of its id:
 // `session_id` is matched as `--session-id` and shown as `SESSION_ID`. A

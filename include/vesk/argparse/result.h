@@ -1,4 +1,4 @@
-// `Result<T>`: a value of type T or a `ParseError`.
+// `Result<T>`: a value of type T or a `ParseError`. Stable.
 //
 // Every parse returns one. Test it with `has_value()` or in a condition, then
 // take the value (`value()`, `->`) or the error (`error()`); taking the side

@@ -1,8 +1,11 @@
-// Decoding one UTF-8 sequence, shared by the UTF-8 check of text values,
-// the WTF-8 conversions and the renderer. A sequence is well formed when it
-// is the shortest form of its code point and at most U+10FFFF; surrogates
-// (ED A0..BF) are well formed only in WTF-8, where an unpaired one keeps its
-// three-byte form.
+// Decoding one UTF-8 sequence, shared by the UTF-8 check of text values
+// (value.h, which needs it at compile time), the WTF-8 conversions and the
+// renderer. A sequence is well formed when it is the shortest form of its
+// code point and at most U+10FFFF; surrogates (ED A0..BF) are well formed
+// only in WTF-8, where an unpaired one keeps its three-byte form.
+//
+// Not stable: installed because value.h needs it; it may change in any
+// release. Programs use is_valid_utf8 (value.h).
 
 #ifndef VESK_ARGPARSE_UTF8_DECODE_H_
 #define VESK_ARGPARSE_UTF8_DECODE_H_

@@ -1,4 +1,4 @@
-// Typed argument values and the rules that read them from a word.
+// Typed argument values and the rules that read them from a word. Stable.
 //
 // Text must be valid UTF-8; a path takes any bytes. Unsigned integers are
 // decimal digits with an optional leading `+`, nothing else: no sign `-`, no

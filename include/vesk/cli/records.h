@@ -1,4 +1,4 @@
-// The typed records of a parsed `vesk` command line.
+// The typed records of a parsed `vesk` command line. Stable.
 //
 // `Cli` holds the chosen top-level command, a `Commands` value: one variant
 // per command, in declaration order, each with exactly its own fields. The

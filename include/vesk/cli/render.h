@@ -1,4 +1,4 @@
-// The one-line diagnostic rendering of the records.
+// The one-line diagnostic rendering of the records. Stable.
 //
 // A variant without fields renders as its name (`Whoami`); one with fields as
 // `Name { field: value, ... }` with every field in declaration order. Texts

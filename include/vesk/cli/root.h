@@ -1,9 +1,10 @@
-// The root of the `vesk` grammar.
+// The root of the `vesk` grammar, its name and its version. Stable.
 //
-// `build_root_command` yields the whole command tree: the root `vesk` with its
-// 28 top-level commands in index order, `live` with its 15 subcommands. The
-// declarations are constant data, so building a tree allocates nothing and
-// every tree is independent of the others: nothing in it can change.
+// `build_root_command` yields the whole command tree: the root `vesk` with
+// its top-level commands in the order of `Commands`, `live` with its
+// subcommands in the order of `LiveCommands` (records.h). The declarations
+// are constant data, so building a tree allocates nothing and every tree is
+// independent of the others: nothing in it can change.
 
 #ifndef VESK_CLI_ROOT_H_
 #define VESK_CLI_ROOT_H_
@@ -20,8 +21,9 @@ inline constexpr std::string_view kProgramName = "vesk";
 
 argparse::Command build_root_command();
 
-// True exactly for the 28 top-level command names (not for the aliases
-// `deliver` and `ask`, nor for the parser's `help`).
+// True exactly for the names of the top-level commands, one per alternative
+// of `Commands` (not for the aliases `deliver` and `ask`, nor for the
+// parser's `help`).
 bool is_top_level_command(std::string_view name);
 
 }  // namespace vesk::cli

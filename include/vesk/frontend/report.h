@@ -62,7 +62,7 @@ inline constexpr ExitStatus kExitStatuses[] = {
 // --- Widths.
 
 // The width of a stream that is no terminal, or of a terminal of unknown width.
-inline constexpr std::size_t kDefaultWidth = 80;
+inline constexpr std::size_t kDefaultWidth = argparse::kDefaultWidth;
 // The widest a terminal's text is laid out, so that lines stay readable.
 inline constexpr std::size_t kMaxWidth = 100;
 
