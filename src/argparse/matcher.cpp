@@ -1,5 +1,6 @@
 #include "vesk/argparse/matcher.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -18,20 +19,11 @@ namespace {
 
 constexpr std::size_t npos = Command::npos;
 
+// The first positional at `from` or after it, or npos.
 std::size_t next_positional(const Command& cmd, std::size_t from) {
-  const auto args = cmd.args();
-  for (std::size_t i = from; i < args.size(); ++i) {
-    if (args[i].is_positional()) return i;
-  }
-  return npos;
-}
-
-std::size_t find_long(const Command& cmd, std::string_view name) {
-  const auto args = cmd.args();
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (!args[i].is_positional() && args[i].long_name() == name) return i;
-  }
-  return npos;
+  const std::uint64_t rest =
+      from >= Command::kMaxArgs ? 0 : cmd.positional_mask() & (~std::uint64_t{0} << from);
+  return rest == 0 ? npos : static_cast<std::size_t>(std::countr_zero(rest));
 }
 
 std::size_t find_short(const Command& cmd, char c) {
@@ -46,51 +38,75 @@ std::size_t find_short(const Command& cmd, char c) {
 
 class Matcher {
  public:
-  Matcher(ArgvView argv, std::pmr::memory_resource* resource)
-      : argv_(argv), resource_(resource), path_(resource) {
-    // Room for a root, a group and a command: one allocation, not three.
-    path_.reserve(4);
-  }
+  Matcher(ArgvView argv, std::pmr::memory_resource* resource) : argv_(argv), resource_(resource) {}
 
   Result<ArgMatches> run(const Command& root) {
-    path_.push_back(&root);
-    ArgMatches matches(ArgMatches::Key(), root, resource_);
-    if (auto err = match_level(matches, 1)) return std::move(*err);
-    return matches;
+    // Made where it is returned from: every path returns `result`.
+    Result<ArgMatches> result(std::in_place, ArgMatches::Key(), root, argv_, resource_);
+    root_ = &result.value();
+    if (!match_level(result.value(), 1)) result = std::move(*error_);
+    return result;
   }
 
  private:
   using Entry = ArgMatches::Entry;
-  using MaybeError = std::optional<ParseError>;
+  // Each step returns true to go on, or false once it has refused the line:
+  // error_ then says why.
+  using Step = bool;
 
-  MaybeError match_level(ArgMatches& out, std::size_t pos);
-  MaybeError match_long(ArgMatches& out, std::size_t& i);
-  MaybeError match_short(ArgMatches& out, std::size_t& i);
-  MaybeError match_list(ArgMatches& out, std::size_t index, std::size_t first);
-  MaybeError help_subcommand(std::size_t first);
-  MaybeError finish(ArgMatches& out, bool has_subcommand);
+  Step match_level(ArgMatches& out, std::size_t pos);
+  Step match_long(ArgMatches& out, std::size_t& i);
+  Step match_short(ArgMatches& out, std::size_t& i);
+  Step match_list(ArgMatches& out, std::size_t index, std::size_t first);
+  Step help_subcommand(std::size_t first);
+  // The checks at the end of a command's words. Most commands pass them
+  // all, which the first test tells; finish_slowly makes the refusals.
+  Step finish(ArgMatches& out, bool has_subcommand) {
+    const Command& cmd = out.command();
+    const bool settings_apply =
+        !has_subcommand && (cmd.is_arg_required_else_help() || cmd.is_subcommand_required());
+    if (!settings_apply && ((cmd.bad_default_mask() | cmd.required_mask()) & ~out.given_) == 0) {
+      return true;
+    }
+    return finish_slowly(out, has_subcommand);
+  }
+  Step finish_slowly(ArgMatches& out, bool has_subcommand);
 
-  MaybeError set_flag(ArgMatches& out, std::size_t index);
-  MaybeError take_option_value(ArgMatches& out, std::size_t index, std::size_t& i,
-                               std::optional<std::string_view> attached);
-  MaybeError store(ArgMatches& out, std::size_t index, std::string_view word, ValueSource source);
-  MaybeError read_value(const Arg& arg, std::string_view word, std::uint64_t* number) const;
+  Step set_flag(ArgMatches& out, std::size_t index);
+  Step take_option_value(ArgMatches& out, std::size_t index, std::size_t& i,
+                         std::optional<std::string_view> attached);
+  // Reads `word` as a value of argument `index` and stores it as given.
+  Step store(ArgMatches& out, std::size_t index, std::string_view word);
+  Step read_value(const Arg& arg, std::string_view word, std::uint64_t* number);
 
   // `open` is the positional that the word could fill after a `--`, or npos.
   ParseError unknown_argument(const ArgMatches& out, refusal::UnknownWord unknown,
                               std::size_t open) const;
 
-  [[nodiscard]] refusal::Path path() const { return path_; }
+  // The commands from the root to the one being matched: the chain of
+  // match results, each holding the next as its subcommand. Made for a
+  // refusal or a request only.
+  [[nodiscard]] std::vector<const Command*> path() const {
+    std::vector<const Command*> commands;
+    for (const ArgMatches* m = root_; m != nullptr; m = m->sub_) commands.push_back(m->command_);
+    return commands;
+  }
+
+  Step refuse(ParseError error) {
+    error_.emplace(std::move(error));
+    return false;
+  }
 
   ArgvView argv_;
   std::pmr::memory_resource* resource_;
-  std::pmr::vector<const Command*> path_;  // root to the command being matched
+  const ArgMatches* root_ = nullptr;
+  std::optional<ParseError> error_;
   // The positional that the next plain word of the command being matched
   // fills, or npos, as it stood when the current option word was reached.
   std::size_t open_positional_ = npos;
 };
 
-Matcher::MaybeError Matcher::match_level(ArgMatches& out, std::size_t pos) {
+Matcher::Step Matcher::match_level(ArgMatches& out, std::size_t pos) {
   const Command& cmd = out.command();
   const bool has_subcommands = !cmd.subcommands().empty();
   std::size_t positional = next_positional(cmd, 0);
@@ -106,58 +122,51 @@ Matcher::MaybeError Matcher::match_level(ArgMatches& out, std::size_t pos) {
       if (word.size() > 1 && word[0] == '-') {
         open_positional_ = positional;
         if (word[1] == '-' && word.size() > 2) {
-          if (auto err = match_long(out, i)) return err;
-        } else if (auto err = match_short(out, i)) {
-          return err;
+          if (!match_long(out, i)) return false;
+        } else if (!match_short(out, i)) {
+          return false;
         }
         continue;
       }
       if (has_subcommands && !filled_positional) {
-        if (const Command* sub = cmd.find_subcommand(word)) {
-          if (auto err = finish(out, /*has_subcommand=*/true)) return err;
+        if (const std::size_t k = cmd.find_subcommand_index(word); k != npos) {
+          if (!finish(out, /*has_subcommand=*/true)) return false;
           // Matched in place: the child is never moved into its parent.
-          ArgMatches& child = out.emplace_subcommand(*sub);
-          path_.push_back(sub);
-          if (auto err = match_level(child, i + 1)) return err;
-          path_.pop_back();
-          return std::nullopt;
+          return match_level(out.emplace_subcommand(k), i + 1);
         }
         if (word == builtins::kHelpSubcommand.name()) return help_subcommand(i + 1);
         // Whatever its bytes, a word that names no command is refused as
         // such; the message shows it as valid UTF-8.
-        if (positional == npos) return refusal::invalid_subcommand(path(), word);
+        if (positional == npos) return refuse(refusal::invalid_subcommand(path(), word));
       }
     }
     if (positional == npos) {
-      if (!is_valid_utf8(word)) return refusal::invalid_utf8(path(), word, nullptr);
-      return unknown_argument(out, {.word = word, .after_escape = escaped}, npos);
+      if (!is_valid_utf8(word)) return refuse(refusal::invalid_utf8(path(), word, nullptr));
+      return refuse(unknown_argument(out, {.word = word, .after_escape = escaped}, npos));
     }
     if (cmd.args()[positional].is_list()) return match_list(out, positional, i);
-    if (auto err = store(out, positional, word, ValueSource::kCommandLine)) return err;
+    if (!store(out, positional, word)) return false;
     filled_positional = true;
     positional = next_positional(cmd, positional + 1);
   }
   return finish(out, /*has_subcommand=*/false);
 }
 
-Matcher::MaybeError Matcher::match_list(ArgMatches& out, std::size_t index, std::size_t first) {
+Matcher::Step Matcher::match_list(ArgMatches& out, std::size_t index, std::size_t first) {
   const Arg& arg = out.command().args()[index];
   for (std::size_t i = first; i < argv_.size(); ++i) {
     const std::string_view word = argv_[i];
     // Per word of a long line, a text needs only its UTF-8 check;
     // read_value is for other types and for making the error.
     if (arg.type() == ValueType::kText && is_valid_utf8(word)) continue;
-    if (auto err = read_value(arg, word, nullptr)) return err;
+    if (!read_value(arg, word, nullptr)) return false;
   }
-  Entry& e = out.entries_[index];
-  e = Entry{};
-  e.source = ValueSource::kCommandLine;
-  e.is_list = true;
-  e.list = argv_.subview(first, argv_.size() - first);
+  out.entries_[index] = {.word = {}, .number = first, .list_size = argv_.size() - first};
+  out.given_ |= ArgMatches::bit(index);
   return finish(out, /*has_subcommand=*/false);
 }
 
-Matcher::MaybeError Matcher::match_long(ArgMatches& out, std::size_t& i) {
+Matcher::Step Matcher::match_long(ArgMatches& out, std::size_t& i) {
   const std::string_view word = argv_[i];
   std::string_view name = word.substr(2);
   std::optional<std::string_view> attached;
@@ -165,32 +174,32 @@ Matcher::MaybeError Matcher::match_long(ArgMatches& out, std::size_t& i) {
     attached = name.substr(eq + 1);
     name = name.substr(0, eq);
   }
-  if (!is_valid_utf8(name)) return refusal::invalid_utf8(path(), word, nullptr);
   const Command& cmd = out.command();
-  const std::size_t index = find_long(cmd, name);
+  const std::size_t index = cmd.find_long(name);
   if (index == npos) {
+    if (!is_valid_utf8(name)) return refuse(refusal::invalid_utf8(path(), word, nullptr));
     const Arg* builtin = nullptr;
     if (builtins::kHelpFlag.long_name() == name) {
       builtin = &builtins::kHelpFlag;
     } else if (!cmd.version().empty() && builtins::kVersionFlag.long_name() == name) {
       builtin = &builtins::kVersionFlag;
     }
-    if (builtin == nullptr) return unknown_argument(out, {.word = word}, open_positional_);
-    if (attached) return refusal::flag_with_value(path(), *builtin, *attached);
+    if (builtin == nullptr) return refuse(unknown_argument(out, {.word = word}, open_positional_));
+    if (attached) return refuse(refusal::flag_with_value(path(), *builtin, *attached));
     if (builtin == &builtins::kHelpFlag) {
-      return refusal::help_request(path(), ErrorKind::kDisplayHelp);
+      return refuse(refusal::help_request(path(), ErrorKind::kDisplayHelp));
     }
-    return refusal::version_request(path());
+    return refuse(refusal::version_request(path()));
   }
   const Arg& arg = cmd.args()[index];
   if (arg.is_flag()) {
-    if (attached) return refusal::flag_with_value(path(), arg, *attached);
+    if (attached) return refuse(refusal::flag_with_value(path(), arg, *attached));
     return set_flag(out, index);
   }
   return take_option_value(out, index, i, attached);
 }
 
-Matcher::MaybeError Matcher::match_short(ArgMatches& out, std::size_t& i) {
+Matcher::Step Matcher::match_short(ArgMatches& out, std::size_t& i) {
   const std::string_view word = argv_[i];
   const Command& cmd = out.command();
   for (std::size_t j = 1; j < word.size(); ++j) {
@@ -198,25 +207,25 @@ Matcher::MaybeError Matcher::match_short(ArgMatches& out, std::size_t& i) {
     const std::size_t index = find_short(cmd, c);
     if (index == npos) {
       if (c == builtins::kHelpFlag.short_name()) {
-        return refusal::help_request(path(), ErrorKind::kDisplayHelp);
+        return refuse(refusal::help_request(path(), ErrorKind::kDisplayHelp));
       }
       if (c == builtins::kVersionFlag.short_name() && !cmd.version().empty()) {
-        return refusal::version_request(path());
+        return refuse(refusal::version_request(path()));
       }
-      if (!is_valid_utf8(word)) return refusal::invalid_utf8(path(), word, nullptr);
+      if (!is_valid_utf8(word)) return refuse(refusal::invalid_utf8(path(), word, nullptr));
       const bool ascii = static_cast<unsigned char>(c) < 0x80;
-      if (j == 1) return unknown_argument(out, {.word = word}, open_positional_);
+      if (j == 1) return refuse(unknown_argument(out, {.word = word}, open_positional_));
       // Named by its letter (`-z` of `-qz`) where the letter is a character
       // of its own.
-      return unknown_argument(out, {.word = word, .letter = ascii ? c : '\0', .in_cluster = true},
-                              open_positional_);
+      return refuse(unknown_argument(
+          out, {.word = word, .letter = ascii ? c : '\0', .in_cluster = true}, open_positional_));
     }
     const Arg& arg = cmd.args()[index];
     if (arg.is_flag()) {
       if (j + 1 < word.size() && word[j + 1] == '=') {
-        return refusal::flag_with_value(path(), arg, word.substr(j + 2));
+        return refuse(refusal::flag_with_value(path(), arg, word.substr(j + 2)));
       }
-      if (auto err = set_flag(out, index)) return err;
+      if (!set_flag(out, index)) return false;
       continue;
     }
     std::optional<std::string_view> attached;
@@ -227,45 +236,41 @@ Matcher::MaybeError Matcher::match_short(ArgMatches& out, std::size_t& i) {
     }
     return take_option_value(out, index, i, attached);
   }
-  return std::nullopt;
+  return true;
 }
 
-Matcher::MaybeError Matcher::set_flag(ArgMatches& out, std::size_t index) {
-  Entry& e = out.entries_[index];
-  if (e.source == ValueSource::kCommandLine) {
-    return refusal::given_twice(path(), out.command().args()[index]);
+Matcher::Step Matcher::set_flag(ArgMatches& out, std::size_t index) {
+  if ((out.given_ & ArgMatches::bit(index)) != 0) {
+    return refuse(refusal::given_twice(path(), out.command().args()[index]));
   }
-  e.source = ValueSource::kCommandLine;
-  e.number = 1;
-  return std::nullopt;
+  out.entries_[index] = {.word = {}, .number = 1, .list_size = 0};
+  out.given_ |= ArgMatches::bit(index);
+  return true;
 }
 
-Matcher::MaybeError Matcher::take_option_value(ArgMatches& out, std::size_t index, std::size_t& i,
-                                               std::optional<std::string_view> attached) {
+Matcher::Step Matcher::take_option_value(ArgMatches& out, std::size_t index, std::size_t& i,
+                                         std::optional<std::string_view> attached) {
   const Arg& arg = out.command().args()[index];
-  if (out.entries_[index].source == ValueSource::kCommandLine) {
-    return refusal::given_twice(path(), arg);
-  }
+  if ((out.given_ & ArgMatches::bit(index)) != 0) return refuse(refusal::given_twice(path(), arg));
   std::string_view value;
   if (attached) {
     value = *attached;
   } else if (i + 1 < argv_.size()) {
     value = argv_[++i];
   } else {
-    return refusal::no_value_given(path(), arg);
+    return refuse(refusal::no_value_given(path(), arg));
   }
-  return store(out, index, value, ValueSource::kCommandLine);
+  return store(out, index, value);
 }
 
-Matcher::MaybeError Matcher::read_value(const Arg& arg, std::string_view word,
-                                        std::uint64_t* number) const {
+Matcher::Step Matcher::read_value(const Arg& arg, std::string_view word, std::uint64_t* number) {
   std::optional<std::uint64_t> n;
   switch (arg.type()) {
     case ValueType::kText:
-      if (!is_valid_utf8(word)) return refusal::invalid_utf8(path(), word, &arg);
-      return std::nullopt;
+      if (!is_valid_utf8(word)) return refuse(refusal::invalid_utf8(path(), word, &arg));
+      return true;
     case ValueType::kPath:
-      return std::nullopt;
+      return true;
     case ValueType::kBool:
       if (const auto b = parse_bool(word)) n = *b ? 1 : 0;
       break;
@@ -274,52 +279,54 @@ Matcher::MaybeError Matcher::read_value(const Arg& arg, std::string_view word,
       n = parse_unsigned(word, max_value(arg.type()));
       break;
   }
-  if (!n) return refusal::invalid_value(path(), arg, word);
+  if (!n) return refuse(refusal::invalid_value(path(), arg, word));
   if (number != nullptr) *number = *n;
-  return std::nullopt;
+  return true;
 }
 
-Matcher::MaybeError Matcher::store(ArgMatches& out, std::size_t index, std::string_view word,
-                                   ValueSource source) {
+Matcher::Step Matcher::store(ArgMatches& out, std::size_t index, std::string_view word) {
+  const Arg& arg = out.command().args()[index];
   std::uint64_t number = 0;
-  if (auto err = read_value(out.command().args()[index], word, &number)) return err;
-  Entry& e = out.entries_[index];
-  e = Entry{};
-  e.source = source;
-  e.word = word;
-  e.number = number;
-  return std::nullopt;
+  // Text, the most common, needs only its UTF-8 check, and a path nothing.
+  if (arg.type() == ValueType::kText) {
+    if (!is_valid_utf8(word)) {
+      return refuse(refusal::invalid_utf8(path(), word, &arg));
+    }
+  } else if (arg.type() != ValueType::kPath && !read_value(arg, word, &number)) {
+    return false;
+  }
+  out.entries_[index] = {.word = word, .number = number, .list_size = 0};
+  out.given_ |= ArgMatches::bit(index);
+  return true;
 }
 
-Matcher::MaybeError Matcher::finish(ArgMatches& out, bool has_subcommand) {
+Matcher::Step Matcher::finish_slowly(ArgMatches& out, bool has_subcommand) {
   const Command& cmd = out.command();
   if (!has_subcommand && cmd.is_arg_required_else_help() && out.nothing_given()) {
-    return refusal::help_request(path(), ErrorKind::kDisplayHelpOnMissingArgumentOrSubcommand);
+    return refuse(
+        refusal::help_request(path(), ErrorKind::kDisplayHelpOnMissingArgumentOrSubcommand));
   }
+  // Absent arguments take their defaults where they are taken out. A default
+  // that does not read (never in a checked declaration) is refused as it
+  // would be if given.
   const auto args = cmd.args();
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    Entry& e = out.entries_[i];
-    if (e.source != ValueSource::kAbsent) continue;
-    if (args[i].is_flag()) {
-      e.source = ValueSource::kDefault;
-      e.number = 0;
-    } else if (const auto def = args[i].default_value()) {
-      if (auto err = store(out, i, *def, ValueSource::kDefault)) return err;
-    }
+  if (const std::uint64_t bad = cmd.bad_default_mask() & ~out.given_; bad != 0) {
+    const Arg& arg = args[static_cast<std::size_t>(std::countr_zero(bad))];
+    if (!read_value(arg, *arg.default_value(), nullptr)) return false;
   }
-  if (!has_subcommand && cmd.is_subcommand_required()) return refusal::missing_subcommand(path());
-  std::vector<const Arg*> missing;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i].is_required() && out.entries_[i].source == ValueSource::kAbsent) {
-      missing.push_back(&args[i]);
-    }
+  if (!has_subcommand && cmd.is_subcommand_required())
+    return refuse(refusal::missing_subcommand(path()));
+  std::uint64_t missing = cmd.required_mask() & ~out.given_;
+  if (missing == 0) return true;
+  std::vector<const Arg*> absent;
+  for (; missing != 0; missing &= missing - 1) {
+    absent.push_back(&args[static_cast<std::size_t>(std::countr_zero(missing))]);
   }
-  if (!missing.empty()) return refusal::missing_arguments(path(), missing);
-  return std::nullopt;
+  return refuse(refusal::missing_arguments(path(), absent));
 }
 
-Matcher::MaybeError Matcher::help_subcommand(std::size_t first) {
-  std::vector<const Command*> target(path_.begin(), path_.end());
+Matcher::Step Matcher::help_subcommand(std::size_t first) {
+  std::vector<const Command*> target = path();
   for (std::size_t k = first; k < argv_.size(); ++k) {
     const std::string_view word = argv_[k];
     const Command& last = *target.back();
@@ -332,18 +339,18 @@ Matcher::MaybeError Matcher::help_subcommand(std::size_t first) {
       target.push_back(&builtins::kHelpSubcommand);
       continue;
     }
-    std::vector<const Command*> help_path(path_.begin(), path_.end());
+    std::vector<const Command*> help_path = path();
     help_path.push_back(&builtins::kHelpSubcommand);
     if (word == "-h" || word == "--help") {
-      return refusal::help_request(help_path, ErrorKind::kDisplayHelp);
+      return refuse(refusal::help_request(help_path, ErrorKind::kDisplayHelp));
     }
     if (last.subcommands().empty()) {
-      if (!is_valid_utf8(word)) return refusal::invalid_utf8(help_path, word, nullptr);
-      return refusal::help_extra_word(help_path, word);
+      if (!is_valid_utf8(word)) return refuse(refusal::invalid_utf8(help_path, word, nullptr));
+      return refuse(refusal::help_extra_word(help_path, word));
     }
-    return refusal::invalid_subcommand(target, word, /*in_help=*/true);
+    return refuse(refusal::invalid_subcommand(target, word, /*in_help=*/true));
   }
-  return refusal::help_request(target, ErrorKind::kDisplayHelp);
+  return refuse(refusal::help_request(target, ErrorKind::kDisplayHelp));
 }
 
 ParseError Matcher::unknown_argument(const ArgMatches& out, refusal::UnknownWord unknown,

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 namespace vesk::argparse {
@@ -35,18 +34,6 @@ std::uint64_t max_value(ValueType type) {
       break;
   }
   return 0;
-}
-
-std::size_t ascii_prefix_length(std::string_view bytes) {
-  // Eight bytes at a time: none of them has its top bit.
-  std::size_t i = 0;
-  while (bytes.size() - i >= 8) {
-    std::uint64_t chunk = 0;
-    std::memcpy(&chunk, bytes.data() + i, sizeof chunk);
-    if ((chunk & 0x8080808080808080U) != 0) break;
-    i += 8;
-  }
-  return i;
 }
 
 std::string to_utf8_lossy(std::string_view bytes) {

@@ -246,8 +246,20 @@ consteval bool names_every_member_in_order(const Declaration<R, Fields...>& decl
 
 // --- The finished command.
 
-// The command of `declaration`: its arguments and its group attached, after
-// both checks.
+struct NotDeclared {};
+
+// The declaration of record `R`; each family of commands specialises it.
+template <class R>
+inline constexpr auto kDeclaration = NotDeclared{};
+
+// The table the long names of record `R`'s options and flags are looked up in.
+template <class R>
+inline constexpr auto kLongNames =
+    argparse::long_name_table<argparse::long_name_table_slots(kDeclaration<R>.args)>(
+        kDeclaration<R>.args);
+
+// The command of `declaration`, the declaration of `R`: its arguments, their
+// long names' table and its group attached, after both checks.
 template <class R, class... Fields>
 consteval argparse::Command finish(const Declaration<R, Fields...>& declaration) {
   if (!names_every_member_in_order(declaration)) {
@@ -257,19 +269,13 @@ consteval argparse::Command finish(const Declaration<R, Fields...>& declaration)
   if constexpr (sizeof...(Fields) > 0) {
     argparse::ArgGroup group(declaration.variant);
     if constexpr (Declaration<R, Fields...>::kArgCount > 0) group = group.all_args();
-    command = command.group(group).args(declaration.args);
+    command = command.group(group).args(declaration.args, kLongNames<R>.lookup());
   }
   if (argparse::check(command) != argparse::Fault::kNone) {
     throw "the command's declaration is malformed (see argparse::check)";
   }
   return command;
 }
-
-struct NotDeclared {};
-
-// The declaration of record `R`; each family of commands specialises it.
-template <class R>
-inline constexpr auto kDeclaration = NotDeclared{};
 
 template <class R>
 inline constexpr argparse::Command kCommand = finish(kDeclaration<R>);

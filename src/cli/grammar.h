@@ -16,8 +16,11 @@
 
 namespace vesk::cli::grammar {
 
-// The top-level commands in index order.
+// The top-level commands in index order, and the table they are looked up in.
 inline constexpr const auto& kTopLevelCommands = kCommandsOf<Commands>;
+inline constexpr auto kTopLevelTable =
+    argparse::subcommand_table<argparse::subcommand_table_slots(kTopLevelCommands)>(
+        kTopLevelCommands);
 
 // The root `vesk` (root_declaration.cpp). Its definition stays out of view
 // of build_root_command, which is then a plain copy.

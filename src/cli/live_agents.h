@@ -114,13 +114,17 @@ inline constexpr auto kDeclaration<l::PickSpec> = declare<l::PickSpec>(
         .help("Resolve a user-typed agent name against project + veskery state. When set, "
               "output kind is \"resolve\" instead of auto/pick/prompt-new"));
 
-// The subcommands of `live`, in the order of `LiveCommands`.
+// The subcommands of `live`, in the order of `LiveCommands`, and the table
+// they are looked up in.
 inline constexpr const auto& kLiveSubcommands = kCommandsOf<LiveCommands>;
+inline constexpr auto kLiveTable =
+    argparse::subcommand_table<argparse::subcommand_table_slots(kLiveSubcommands)>(
+        kLiveSubcommands);
 
 template <>
 inline constexpr auto kDeclaration<commands::Live> = declare<commands::Live>(
     "Live", Command("live")
-        .subcommands(kLiveSubcommands)
+        .subcommands(kLiveSubcommands, kLiveTable.lookup())
         .subcommand_required()
         .arg_required_else_help()
         .about("Live agent subcommands"),

@@ -1,10 +1,8 @@
 #include "vesk/cli/parse.h"
 
-#include <array>
-#include <cstddef>
-#include <memory_resource>
 #include <utility>
 
+#include "argparse/arena.h"
 #include "cli/extract.h"
 #include "vesk/argparse/matcher.h"
 #include "vesk/cli/root.h"
@@ -15,8 +13,7 @@ argparse::Result<Cli> parse_command_line(argparse::ArgvView args) {
   // The match result lives on this frame: a few hundred bytes for the
   // deepest command, so a successful parse allocates only the record's own
   // storage. A larger need falls back to the heap.
-  alignas(std::max_align_t) std::array<std::byte, 2048> buffer;
-  std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size());
+  argparse::FrameArena<2048> arena;
 
   // The record is filled where it will be returned from: every path
   // returns `out`, so it is never moved.

@@ -17,7 +17,7 @@ using argparse::Command;
 
 constexpr Command kRoot = Command(kProgramName)
                               .group(ArgGroup("Cli"))
-                              .subcommands(kTopLevelCommands)
+                              .subcommands(kTopLevelCommands, kTopLevelTable.lookup())
                               .about("Carrier vesk messaging for Claude Code")
                               .version(kVersion)
                               .arg_required_else_help();

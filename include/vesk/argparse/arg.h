@@ -21,6 +21,7 @@
 #ifndef VESK_ARGPARSE_ARG_H_
 #define VESK_ARGPARSE_ARG_H_
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -67,6 +68,7 @@ class Arg {
   [[nodiscard]] constexpr Arg default_value(std::string_view text) const {
     Arg a = *this;
     a.default_ = text;
+    a.read_default();
     return a;
   }
   [[nodiscard]] constexpr Arg required(bool on = true) const {
@@ -77,6 +79,7 @@ class Arg {
   [[nodiscard]] constexpr Arg type(ValueType t) const {
     Arg a = *this;
     a.type_ = t;
+    a.read_default();
     return a;
   }
   // One or more values that take the rest of the line (positionals only).
@@ -98,6 +101,11 @@ class Arg {
   [[nodiscard]] constexpr Name value_name() const { return value_name_; }
   [[nodiscard]] constexpr std::string_view help() const { return help_; }
   [[nodiscard]] constexpr std::optional<std::string_view> default_value() const { return default_; }
+  // Whether the default reads as a value of the type, and its number when
+  // the type is an integer or true/false (1 or 0): read when the argument
+  // is declared, so that matching takes a default without reading it.
+  [[nodiscard]] constexpr bool default_reads() const { return default_reads_; }
+  [[nodiscard]] constexpr std::uint64_t default_number() const { return default_number_; }
   [[nodiscard]] constexpr bool is_required() const { return required_; }
   [[nodiscard]] constexpr ValueType type() const { return type_; }
   [[nodiscard]] constexpr bool is_list() const { return list_; }
@@ -110,16 +118,29 @@ class Arg {
         kind_(kind),
         type_(type) {}
 
+  constexpr void read_default() {
+    default_reads_ = default_.has_value() && parses_as(type_, *default_);
+    default_number_ = 0;
+    if (!default_reads_) return;
+    if (type_ == ValueType::kBool) {
+      default_number_ = *parse_bool(*default_) ? 1 : 0;
+    } else if (type_ == ValueType::kU64 || type_ == ValueType::kU32) {
+      default_number_ = *parse_unsigned(*default_, ~std::uint64_t{0});
+    }
+  }
+
   std::string_view id_;
   Name long_;
   Name value_name_;
   std::string_view help_;
   std::optional<std::string_view> default_;
+  std::uint64_t default_number_ = 0;
   ArgKind kind_;
   ValueType type_;
   char short_ = '\0';
   bool required_ = false;
   bool list_ = false;
+  bool default_reads_ = false;
 };
 
 }  // namespace vesk::argparse

@@ -36,6 +36,7 @@ enum class Fault : unsigned char {
   kListNotLast,            // a positional after a list
   kRequiredAfterOptional,  // a required positional after an optional one
   kBadDefault,             // a default that does not read as its value type
+  kLookupDisagrees,        // a name table that does not find a name where it is
 };
 
 namespace check_detail {
@@ -69,7 +70,22 @@ constexpr Fault check_subcommand_names(const Command& cmd) {
       }
     }
   }
+  // Every spelling unique: the command's lookup finds each where it is.
+  for (std::size_t i = 0; i < subs.size(); ++i) {
+    for (std::size_t k = 0; k < spelling_count(*subs[i]); ++k) {
+      if (cmd.find_subcommand_index(spelling(*subs[i], k)) != i) return Fault::kLookupDisagrees;
+    }
+  }
   return Fault::kNone;
+}
+
+// Whether the command's lookup finds the long name `name` at argument `index`.
+constexpr bool finds_long(const Command& cmd, Name name, std::size_t index) {
+  constexpr std::size_t kLongest = 256;
+  if (name.empty() || name.size() > kLongest) return true;
+  char spelled[kLongest] = {};
+  for (std::size_t i = 0; i < name.size(); ++i) spelled[i] = name[i];
+  return cmd.find_long(std::string_view(spelled, name.size())) == index;
 }
 
 constexpr Fault check_args(const Command& cmd) {
@@ -91,6 +107,7 @@ constexpr Fault check_args(const Command& cmd) {
     }
     if (!a.is_positional()) {
       const Name long_name = a.long_name();
+      if (!finds_long(cmd, long_name, i)) return Fault::kLookupDisagrees;
       if (long_name == reserved::kHelp || a.short_name() == reserved::kHelpShort ||
           (has_version &&
            (long_name == reserved::kVersion || a.short_name() == reserved::kVersionShort))) {

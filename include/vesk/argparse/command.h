@@ -21,12 +21,14 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <string_view>
 
 #include "vesk/argparse/arg.h"
 #include "vesk/argparse/name.h"
+#include "vesk/argparse/name_lookup.h"
 
 namespace vesk::argparse {
 
@@ -74,6 +76,9 @@ class ArgGroup {
 class Command {
  public:
   static constexpr std::size_t kMaxAliases = 4;
+  // A command's arguments fit in the bits of a word, which matching keeps
+  // its account of them in.
+  static constexpr std::size_t kMaxArgs = 64;
   static constexpr std::size_t kMaxGroups = 2;
 
   constexpr explicit Command(std::string_view name) : name_(name) {}
@@ -101,9 +106,27 @@ class Command {
     c.aliases_[c.alias_count_++] = name;
     return c;
   }
+  // The same, with a table of their long names made by long_name_table
+  // (below), which looks an option up without a scan.
+  [[nodiscard]] constexpr Command args(std::span<const Arg> list, NameLookup long_names) const {
+    Command c = args(list);
+    c.long_lookup_ = long_names;
+    return c;
+  }
   [[nodiscard]] constexpr Command args(std::span<const Arg> list) const {
+    if (list.size() > kMaxArgs) throw std::length_error("too many arguments");
     Command c = *this;
     c.args_ = list;
+    c.long_lookup_ = {};
+    c.required_mask_ = 0;
+    c.positional_mask_ = 0;
+    c.bad_default_mask_ = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const std::uint64_t bit = std::uint64_t{1} << i;
+      if (list[i].is_required()) c.required_mask_ |= bit;
+      if (list[i].is_positional()) c.positional_mask_ |= bit;
+      if (list[i].default_value() && !list[i].default_reads()) c.bad_default_mask_ |= bit;
+    }
     return c;
   }
   [[nodiscard]] constexpr Command group(ArgGroup g) const {
@@ -115,6 +138,15 @@ class Command {
   [[nodiscard]] constexpr Command subcommands(std::span<const Command* const> list) const {
     Command c = *this;
     c.subcommands_ = list;
+    c.subcommand_lookup_ = {};
+    return c;
+  }
+  // The same, with a table of the list's names and aliases made by
+  // subcommand_table (below), which looks a word up without a scan.
+  [[nodiscard]] constexpr Command subcommands(std::span<const Command* const> list,
+                                              NameLookup lookup) const {
+    Command c = subcommands(list);
+    c.subcommand_lookup_ = lookup;
     return c;
   }
   // Matching fails with a missing-subcommand error when none is given.
@@ -139,6 +171,11 @@ class Command {
     return {aliases_.data(), alias_count_};
   }
   [[nodiscard]] constexpr std::span<const Arg> args() const { return args_; }
+  // Bit i set when argument i is required, is positional, or has a default
+  // that does not read as its type (check.h refuses such a declaration).
+  [[nodiscard]] constexpr std::uint64_t required_mask() const { return required_mask_; }
+  [[nodiscard]] constexpr std::uint64_t positional_mask() const { return positional_mask_; }
+  [[nodiscard]] constexpr std::uint64_t bad_default_mask() const { return bad_default_mask_; }
   [[nodiscard]] constexpr std::span<const ArgGroup> groups() const {
     return {groups_.data(), group_count_};
   }
@@ -155,6 +192,18 @@ class Command {
     }
     return nullptr;
   }
+  // The index in `args()` of the option or flag whose long name is `name`,
+  // or `npos`.
+  [[nodiscard]] constexpr std::size_t find_long(std::string_view name) const {
+    if (!long_lookup_.empty()) {
+      const std::uint32_t i = long_lookup_.find(name);
+      return i == NameSlot::kEmpty ? npos : i;
+    }
+    for (std::size_t i = 0; i < args_.size(); ++i) {
+      if (!args_[i].is_positional() && args_[i].long_name() == name) return i;
+    }
+    return npos;
+  }
   // The index of the argument declared with `id` in `args()`, or `npos`.
   [[nodiscard]] constexpr std::size_t index_of(std::string_view id) const {
     for (std::size_t i = 0; i < args_.size(); ++i) {
@@ -164,13 +213,25 @@ class Command {
   }
   // The subcommand whose name or alias is `word`, or null.
   [[nodiscard]] constexpr const Command* find_subcommand(std::string_view word) const {
-    for (const Command* sub : subcommands_) {
-      if (same_name(sub->name_, word)) return sub;
-      for (std::string_view alias : sub->aliases()) {
-        if (same_name(alias, word)) return sub;
+    const std::size_t i = find_subcommand_index(word);
+    return i == npos ? nullptr : subcommands_[i];
+  }
+  // The index in `subcommands()` of the subcommand whose name or alias is
+  // `word`, or `npos`. Names are looked at before aliases.
+  [[nodiscard]] constexpr std::size_t find_subcommand_index(std::string_view word) const {
+    if (!subcommand_lookup_.empty()) {
+      const std::uint32_t i = subcommand_lookup_.find(word);
+      return i == NameSlot::kEmpty ? npos : i;
+    }
+    for (std::size_t i = 0; i < subcommands_.size(); ++i) {
+      if (same_name(subcommands_[i]->name_, word)) return i;
+    }
+    for (std::size_t i = 0; i < subcommands_.size(); ++i) {
+      for (std::string_view alias : subcommands_[i]->aliases()) {
+        if (same_name(alias, word)) return i;
       }
     }
-    return nullptr;
+    return npos;
   }
 
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
@@ -182,13 +243,65 @@ class Command {
   std::array<std::string_view, kMaxAliases> aliases_{};
   std::array<ArgGroup, kMaxGroups> groups_{ArgGroup(""), ArgGroup("")};
   std::span<const Arg> args_;
+  NameLookup long_lookup_;
+  std::uint64_t required_mask_ = 0;
+  std::uint64_t positional_mask_ = 0;
+  std::uint64_t bad_default_mask_ = 0;
   std::span<const Command* const> subcommands_;
+  NameLookup subcommand_lookup_;
   unsigned char alias_count_ = 0;
   unsigned char group_count_ = 0;
   bool hidden_ = false;
   bool subcommand_required_ = false;
   bool arg_required_else_help_ = false;
 };
+
+// The slots a table of the names and aliases of `list` takes.
+consteval std::size_t subcommand_table_slots(std::span<const Command* const> list) {
+  std::size_t spellings = 0;
+  for (const Command* c : list) spellings += 1 + c->aliases().size();
+  std::size_t slots = 1;
+  while (slots < 2 * spellings) slots *= 2;
+  return slots;
+}
+
+// A table of the names and aliases of `list`, for Command::subcommands:
+// each spelling stands for its subcommand's index, names before aliases as a
+// scan finds them. `kSlots` is a power of two, at least twice the spellings.
+template <std::size_t kSlots>
+consteval NameTable<kSlots> subcommand_table(std::span<const Command* const> list) {
+  NameTable<kSlots> table;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    table.add(Name(list[i]->name()), static_cast<std::uint32_t>(i));
+  }
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    for (std::string_view alias : list[i]->aliases()) {
+      table.add(Name(alias), static_cast<std::uint32_t>(i));
+    }
+  }
+  return table;
+}
+
+// The slots a table of the long names of the options and flags of `args` takes.
+consteval std::size_t long_name_table_slots(std::span<const Arg> args) {
+  std::size_t names = 0;
+  for (const Arg& a : args) names += a.is_positional() || a.long_name().empty() ? 0 : 1;
+  std::size_t slots = 1;
+  while (slots < 2 * names) slots *= 2;
+  return slots;
+}
+
+// A table of the long names of the options and flags of `args`, for
+// Command::args: each stands for its argument's index, the first of two
+// equal names as a scan finds it.
+template <std::size_t kSlots>
+consteval NameTable<kSlots> long_name_table(std::span<const Arg> args) {
+  NameTable<kSlots> table;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (!args[i].is_positional()) table.add(args[i].long_name(), static_cast<std::uint32_t>(i));
+  }
+  return table;
+}
 
 }  // namespace vesk::argparse
 

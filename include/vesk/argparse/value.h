@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,14 +55,34 @@ constexpr std::size_t utf8_sequence_length(std::string_view s) {
   return decode_sequence<Encoding::kUtf8>(s).length;
 }
 
-// The length of the leading run of ASCII in `bytes`, rounded down to a
-// multiple of eight: the fast start of `is_valid_utf8` at run time.
-std::size_t ascii_prefix_length(std::string_view bytes);
+// True when no byte of `bytes` has its top bit set: eight bytes at a time,
+// and a short word in two loads that may overlap.
+inline bool is_ascii(std::string_view bytes) {
+  const char* p = bytes.data();
+  const std::size_t n = bytes.size();
+  const auto load = [](const char* at, auto word) {
+    std::memcpy(&word, at, sizeof word);
+    return static_cast<std::uint64_t>(word);
+  };
+  std::uint64_t bits = 0;
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 <= n; i += 8) bits |= load(p + i, std::uint64_t{});
+    bits |= load(p + n - 8, std::uint64_t{});
+  } else if (n >= 4) {
+    bits = load(p, std::uint32_t{}) | load(p + n - 4, std::uint32_t{});
+  } else if (n > 0) {
+    bits = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n / 2]) |
+           static_cast<unsigned char>(p[n - 1]);
+  }
+  return (bits & 0x8080808080808080U) == 0;
+}
 
 // True when `bytes` is well-formed UTF-8 (no overlong forms, no surrogates,
 // nothing above U+10FFFF).
 constexpr bool is_valid_utf8(std::string_view bytes) {
-  std::size_t i = std::is_constant_evaluated() ? 0 : ascii_prefix_length(bytes);
+  // Most words are ASCII, which one pass that gathers their top bits decides.
+  if (!std::is_constant_evaluated() && is_ascii(bytes)) return true;
+  std::size_t i = 0;
   while (i < bytes.size()) {
     if (static_cast<unsigned char>(bytes[i]) < 0x80) {
       ++i;
