@@ -192,16 +192,15 @@ std::string nested_command_line(const ParseError& error) {
     line += c->name();
   }
   line += ' ';
-  line += facts.tip.command->name();
+  line += error.tip().command->name();
   line += ' ';
   line += facts.word;
   return line;
 }
 
-// The tip of `error` when it holds what its kind needs (a program may state
-// a tip of its own), else none.
+// The tip of `error` when it holds what its kind needs, else none.
 Tip usable_tip(const ParseError& error) {
-  const Tip& tip = error.facts().tip;
+  const Tip tip = error.tip();
   switch (tip.kind) {
     case TipKind::kSimilarSubcommand:
       if (tip.command != nullptr) return tip;

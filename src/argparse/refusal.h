@@ -2,11 +2,11 @@
 // matcher found, stated as the facts of a ParseError (error.h). Internal to
 // the engine.
 //
-// Each takes the path of commands from the root to the one concerned. No
-// text is written here: the formatter (format.h) writes every message, tip
-// and usage from these facts when they are shown. What is decided here is
-// what the facts are, the suggestion among them: where a tip can mend the
-// input, the error names it; a tip that could not work is never given.
+// Each takes the path of commands from the root to the one concerned and
+// records what the matcher saw. Nothing is worked out or written here: the
+// tip follows from the facts when it is asked for (tip.cpp), and the
+// formatter (format.h) writes every message, tip and usage when they are
+// shown.
 
 #ifndef VESK_ARGPARSE_REFUSAL_H_
 #define VESK_ARGPARSE_REFUSAL_H_

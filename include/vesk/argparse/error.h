@@ -2,11 +2,12 @@
 //
 // A `ParseError` is data: a kind and the facts of the refusal, not text. It
 // holds the chain of commands from the root to the one concerned, the word
-// as the person gave it, the argument or arguments concerned, and what could
-// mend the input (a tip, with the subcommand or argument it suggests). Its
-// texts (message, tip, usage, help) are written from these facts only when
-// they are asked for, by one formatter; report.h shows them styled and
-// wrapped. Help and version requests are errors too, so a caller decides
+// as the person gave it, the argument or arguments concerned, and where the
+// word stood. What could mend the input (a tip, with the subcommand or
+// argument it suggests) follows from these facts, and is worked out when it
+// is asked for; so are the texts (message, tip, usage, help), written by one
+// formatter. report.h shows them styled and wrapped. A refusal costs little
+// until it is shown. Help and version requests are errors too, so a caller decides
 // what to print and how to exit; the engine never prints and never ends the
 // process.
 //
@@ -74,7 +75,10 @@ struct ErrorFacts {
   std::string word{};                   // the word at fault, as given
   char letter = '\0';                   // the unknown letter of a cluster of short flags
   std::vector<const Arg*> arguments{};  // the argument(s) concerned
-  Tip tip{};
+  // The positional that the word would have filled after a `--`.
+  const Arg* open_positional = nullptr;
+  bool after_escape = false;       // the word came after `--`
+  bool in_cluster = false;         // letters of the word before the fault were short flags
   bool in_help = false;            // the word was given to the `help` subcommand
   bool lists_subcommands = false;  // the last command's subcommands are the valid values
 
@@ -125,6 +129,8 @@ class ParseError {
   // made from a message and not completed.
   [[nodiscard]] std::span<const Command* const> commands() const { return chain_; }
   [[nodiscard]] const ErrorFacts& facts() const { return facts_; }
+  // What can mend the input, worked out from the facts.
+  [[nodiscard]] Tip tip() const;
   // The message given to an error made from a message; nothing otherwise.
   [[nodiscard]] const std::optional<std::string>& given_message() const { return message_; }
 
