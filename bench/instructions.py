@@ -16,19 +16,17 @@ writes them to FILE as well. Needs valgrind.
 import argparse
 import json
 import os
-import re
 import statistics
 import subprocess
 import sys
 import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-CASE_VECTORS = os.path.join(ROOT, "tests", "case_vectors.h")
 
 
-def case_names():
-    with open(CASE_VECTORS, encoding="utf-8") as f:
-        return re.findall(r'^\s*\{"([a-z_]+)", \{"vesk"', f.read(), re.MULTILINE)
+def case_names(driver):
+    listed = subprocess.run([driver, "--list"], check=True, capture_output=True, text=True)
+    return listed.stdout.split()
 
 
 def collected(driver, case, repeats):
@@ -54,7 +52,7 @@ def main():
     parser.add_argument("--json", help="also write the counts to this file")
     args = parser.parse_args()
 
-    names = args.cases.split(",") if args.cases else case_names()
+    names = args.cases.split(",") if args.cases else case_names(args.driver)
     counts = {}
     for name in names:
         once = collected(args.driver, name, args.repeats)

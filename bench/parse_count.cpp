@@ -1,7 +1,8 @@
 // parse_count: the driver that bench/instructions.py runs under callgrind to
-// count the instructions of one parse.
+// count the instructions of one parse; --list names the cases.
 //
 //   parse_count CASE REPEATS
+//   parse_count --list
 //
 // Parses the named case's vector REPEATS times inside measured_parses(), the
 // one function whose instructions callgrind collects: with it collected
@@ -33,8 +34,14 @@ namespace {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--list") {
+    for (const vesk::testing::CaseVector& c : vesk::testing::kCaseVectors) {
+      std::printf("%.*s\n", static_cast<int>(c.name().size()), c.name().data());
+    }
+    return 0;
+  }
   if (argc != 3) {
-    std::fputs("usage: parse_count CASE REPEATS\n", stderr);
+    std::fputs("usage: parse_count CASE REPEATS | parse_count --list\n", stderr);
     return 2;
   }
   const std::string_view name = argv[1];

@@ -76,7 +76,8 @@ class Matcher {
   Step take_option_value(ArgMatches& out, std::size_t index, std::size_t& i,
                          std::optional<std::string_view> attached);
   // Reads `word` as a value of argument `index` and stores it as given.
-  Step store(ArgMatches& out, std::size_t index, std::string_view word);
+  [[gnu::always_inline]] inline Step store(ArgMatches& out, std::size_t index,
+                                           std::string_view word);
   Step read_value(const Arg& arg, std::string_view word, std::uint64_t* number);
 
   // `open` is the positional that the word could fill after a `--`, or npos.
@@ -284,7 +285,7 @@ Matcher::Step Matcher::read_value(const Arg& arg, std::string_view word, std::ui
   return true;
 }
 
-Matcher::Step Matcher::store(ArgMatches& out, std::size_t index, std::string_view word) {
+inline Matcher::Step Matcher::store(ArgMatches& out, std::size_t index, std::string_view word) {
   const Arg& arg = out.command().args()[index];
   std::uint64_t number = 0;
   // Text, the most common, needs only its UTF-8 check, and a path nothing.

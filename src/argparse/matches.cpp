@@ -15,16 +15,6 @@ void program_defect(std::string_view what, std::string_view id) {
   std::abort();
 }
 
-namespace {
-
-// A subcommand's match result and its entries share one allocation, the
-// entries right after the result.
-constexpr std::size_t subcommand_bytes(const Command& command, std::size_t entry_size) {
-  return sizeof(ArgMatches) + command.args().size() * entry_size;
-}
-
-}  // namespace
-
 ArgMatches::ArgMatches(Key /*key*/, const Command& command, ArgvView argv,
                        std::pmr::memory_resource* resource)
     : command_(&command), argv_(argv), resource_(resource) {
@@ -63,9 +53,9 @@ ArgMatches& ArgMatches::operator=(ArgMatches&& other) noexcept {
   return *this;
 }
 
-ArgMatches::~ArgMatches() { release(); }
-
 void ArgMatches::release() {
+  static_assert(sizeof(ArgMatches) % alignof(Entry) == 0,
+                "entries follow a subcommand's match result in its allocation");
   drop_subcommand();
   if (owns_entries_) {
     // Entries are trivially destructible: only their storage goes back.
@@ -77,22 +67,10 @@ void ArgMatches::release() {
 
 void ArgMatches::drop_subcommand() {
   if (sub_ == nullptr) return;
-  const std::size_t bytes = subcommand_bytes(sub_->command(), sizeof(Entry));
+  const std::size_t bytes = subcommand_bytes(sub_->command());
   sub_->~ArgMatches();
   resource_->deallocate(sub_, bytes, alignof(ArgMatches));
   sub_ = nullptr;
-}
-
-ArgMatches& ArgMatches::emplace_subcommand(std::size_t index) {
-  static_assert(sizeof(ArgMatches) % alignof(Entry) == 0);
-  if (sub_ != nullptr) drop_subcommand();
-  const Command& command = *command_->subcommands()[index];
-  void* storage =
-      resource_->allocate(subcommand_bytes(command, sizeof(Entry)), alignof(ArgMatches));
-  auto* entries = reinterpret_cast<Entry*>(static_cast<ArgMatches*>(storage) + 1);
-  sub_ = new (storage) ArgMatches(Key(), command, argv_, resource_, entries);
-  sub_index_ = index;
-  return *sub_;
 }
 
 std::size_t ArgMatches::index_of(std::string_view id) const {

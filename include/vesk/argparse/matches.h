@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory_resource>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,7 +50,9 @@ class ArgMatches {
   ArgMatches& operator=(ArgMatches&& other) noexcept;
   ArgMatches(const ArgMatches&) = delete;
   ArgMatches& operator=(const ArgMatches&) = delete;
-  ~ArgMatches();
+  ~ArgMatches() {
+    if (sub_ != nullptr || owns_entries_) release();
+  }
 
   [[nodiscard]] const Command& command() const { return *command_; }
   // The command's own name (never an alias).
@@ -117,7 +120,20 @@ class ArgMatches {
   // Makes the matched subcommand an empty match result of the subcommand at
   // `index` of command().subcommands(), built with this result's memory
   // resource, and returns it.
-  ArgMatches& emplace_subcommand(std::size_t index);
+  ArgMatches& emplace_subcommand(std::size_t index) {
+    if (sub_ != nullptr) drop_subcommand();
+    const Command& command = *command_->subcommands()[index];
+    void* storage = resource_->allocate(subcommand_bytes(command), alignof(ArgMatches));
+    auto* entries = reinterpret_cast<Entry*>(static_cast<ArgMatches*>(storage) + 1);
+    sub_ = ::new (storage) ArgMatches(Key(), command, argv_, resource_, entries);
+    sub_index_ = index;
+    return *sub_;
+  }
+  // A subcommand's match result and its entries share one allocation, the
+  // entries right after the result.
+  static std::size_t subcommand_bytes(const Command& command) {
+    return sizeof(ArgMatches) + command.args().size() * sizeof(Entry);
+  }
   void drop_subcommand();
   void release();
   // A match result over entries that its parent's allocation holds.
