@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory_resource>
-#include <new>
 
 namespace vesk::argparse {
 
@@ -37,11 +36,11 @@ class FrameArena final : public std::pmr::memory_resource {
       used_ = at + bytes;
       return buffer_ + at;
     }
-    return ::operator new(bytes, std::align_val_t(alignment));
+    return std::pmr::new_delete_resource()->allocate(bytes, alignment);
   }
 
   void do_deallocate(void* p, std::size_t bytes, std::size_t alignment) override {
-    if (!in_buffer(p)) ::operator delete(p, bytes, std::align_val_t(alignment));
+    if (!in_buffer(p)) std::pmr::new_delete_resource()->deallocate(p, bytes, alignment);
   }
 
   [[nodiscard]] bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
