@@ -41,7 +41,7 @@ RunResult vesk_run(const std::vector<std::string>& args, RunOptions options = {}
     }
     return false;
   };
-  for (const char* name : {"CLICOLOR_FORCE", "FORCE_COLOR"}) {
+  for (const char* name : {"CLICOLOR_FORCE", "FORCE_COLOR", "CLICOLOR"}) {
     if (!mentioned(name)) options.unset_env.emplace_back(name);
   }
   if (!mentioned("TERM")) options.set_env.emplace_back("TERM=xterm");
@@ -628,8 +628,9 @@ TEST(Frontend, DefaultsStayOnOneLine) {
   }
 }
 
-// The variables that style output: TERM=dumb turns it off on a terminal,
-// CLICOLOR_FORCE and FORCE_COLOR turn it on anywhere, and NO_COLOR wins.
+// The variables that style output: TERM=dumb and CLICOLOR=0 turn it off on
+// a terminal, CLICOLOR_FORCE and FORCE_COLOR turn it on anywhere, and
+// NO_COLOR wins.
 TEST(Frontend, StylingFollowsTheEnvironment) {
   struct Case {
     std::string what;
@@ -640,6 +641,9 @@ TEST(Frontend, StylingFollowsTheEnvironment) {
   const Case cases[] = {
       {"a terminal", Sink::kTerminal, {}, true},
       {"a dumb terminal", Sink::kTerminal, {"TERM=dumb"}, false},
+      {"a terminal, CLICOLOR=0", Sink::kTerminal, {"CLICOLOR=0"}, false},
+      {"a terminal, CLICOLOR=0 and forced", Sink::kTerminal, {"CLICOLOR=0", "CLICOLOR_FORCE=1"},
+       true},
       {"a pipe", Sink::kPipe, {}, false},
       {"a pipe, CLICOLOR_FORCE", Sink::kPipe, {"CLICOLOR_FORCE=1"}, true},
       {"a pipe, FORCE_COLOR", Sink::kPipe, {"FORCE_COLOR=1"}, true},
@@ -686,6 +690,11 @@ TEST(Frontend, StyleRulesReadTheEnvironmentGiven) {
       {false, {{"FORCE_COLOR", "yes"}}, true},
       {false, {{"FORCE_COLOR", "1"}, {"NO_COLOR", "x"}}, false},
       {true, {{"TERM", "dumb"}, {"FORCE_COLOR", "3"}}, true},
+      {true, {{"CLICOLOR", "0"}}, false},
+      {true, {{"CLICOLOR", "1"}}, true},
+      {true, {{"CLICOLOR", ""}}, true},
+      {false, {{"CLICOLOR", "1"}}, false},
+      {false, {{"CLICOLOR", "0"}, {"CLICOLOR_FORCE", "1"}}, true},
   };
   for (const Case& c : cases) {
     const vesk::frontend::EnvLookup lookup =

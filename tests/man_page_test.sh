@@ -26,6 +26,11 @@ check() {  # description, then a command that succeeds when the check holds
 warnings=$(groff -man -ww -z "$page" 2>&1)
 check "groff -man -ww gives no warning" test -z "$warnings"
 [[ -n $warnings ]] && echo "$warnings"
+# A 40-column terminal, for which `man` sets a line length of 38: every
+# line can still break.
+narrow=$(groff -man -ww -z -rLL=38n "$page" 2>&1)
+check "groff -man -ww on a 40-column terminal gives no warning" test -z "$narrow"
+[[ -n $narrow ]] && echo "$narrow"
 
 text=$(groff -man -Tutf8 -ww "$page" 2>/dev/null | sed 's/\x1b\[[0-9;]*m//g; s/.\x08//g')
 has() { grep -qF -- "$1" <<<"$text"; }
@@ -40,7 +45,9 @@ check "a live subcommand" has "vesk live signoff [OPTIONS] <ID> [HAS_PSYCHE]"
 check "a short option" has "-m, --message MESSAGE"
 check "a non-ASCII help text" has "Source agent ID — must have"
 check "exit statuses" has "EXIT STATUS"
-check "NO_COLOR" has "NO_COLOR"
+for variable in NO_COLOR CLICOLOR_FORCE FORCE_COLOR CLICOLOR TERM; do
+    check "ENVIRONMENT names $variable" grep -qE "^ {7}$variable( |\$)" <<<"$(sed -n '/^ENVIRONMENT$/,/^[A-Z]/p' <<<"$text")"
+done
 check "no hidden command or alias" lacks "vesk (reply|stash|signoff|hook-|_psyche|_spine|_touch|_echo|deliver|ask)( |$)"
 check "-h, --help said once, not under every command" test "$(grep -c 'Print help' <<<"$text")" -eq 1
 check "every command takes -h, --help" has "Every command takes -h, --help"

@@ -27,16 +27,17 @@ void append_code_point(std::string& out, std::uint32_t cp) {
 
 // `text` for roff: backslashes and every non-ASCII character escaped, a
 // hyphen written as a minus sign where `literal` (names typed as shown), and
-// a break point after each slash, so that a long run such as `a`/`b`/`c`
-// can break on a narrow terminal.
+// a break point after each slash, and after each hyphen of prose, so that a
+// long run such as `a`/`b`/`c` or {src}-memformat.xml can break on a narrow
+// terminal.
 std::string roff(std::string_view text, bool literal = false) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c == '\\') {
       out += "\\e";
-    } else if (c == '-' && literal) {
-      out += "\\-";
+    } else if (c == '-') {
+      out += literal ? "\\-" : "-\\:";
     } else if (c == '/') {
       out += "/\\:";
     } else if (c < 0x80) {
