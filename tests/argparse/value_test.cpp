@@ -93,5 +93,49 @@ TEST(Suggest, ClosestListedName) {
   EXPECT_DOUBLE_EQ(similarity("abc", "xyz"), 0.0);
 }
 
+// Jaro-Winkler values: matches only within half the longer text's length
+// less one, transpositions counted between the matched characters in order,
+// and a common prefix of up to four characters raising the score.
+TEST(Suggest, SimilarityValues) {
+  // Views that end inside a longer text: nothing past their end may count.
+  constexpr std::string_view kAbx = "abX";
+  const std::string long_a = std::string(140, 'x') + "abcdef";
+  const std::string long_b = "yyy" + std::string(137, 'x') + "badcfe";
+  struct Case {
+    std::string_view a;
+    std::string_view b;
+    double expected;
+  };
+  const Case cases[] = {
+      {"", "", 1.0},
+      {"", "abc", 0.0},
+      {"abc", "", 0.0},
+      {"MARTHA", "MARHTA", 0.961111},
+      {"DWAYNE", "DUANE", 0.84},
+      {"DIXON", "DICKSONX", 0.813333},
+      {"abcd", "dcba", 0.5},
+      {"abcdef", "fabcde", 0.888889},
+      // The same letters one place beyond the window match nothing.
+      {"ab", "ba", 0.0},
+      {"abc", "cab", 0.0},
+      // The prefix counts up to four characters, however long it is.
+      {"abcdefgh", "abcdefgx", 0.95},
+      {kAbx.substr(0, 2), kAbx, 0.911111},
+      {kAbx, kAbx.substr(0, 2), 0.911111},
+      // Texts longer than the marks kept on the stack.
+      {long_a, long_b, 0.979308},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(similarity(c.a, c.b), c.expected, 1e-6) << c.a << " / " << c.b;
+  }
+}
+
+// A word of up to 256 bytes gets a suggestion; a longer one is not compared.
+TEST(Suggest, LongestWordCompared) {
+  const std::vector<std::string> candidates = {std::string(256, 'a')};
+  EXPECT_EQ(suggest(std::string(255, 'a') + "b", candidates), candidates[0]);
+  EXPECT_EQ(suggest(std::string(256, 'a') + "b", candidates), std::nullopt);
+}
+
 }  // namespace
 }  // namespace vesk::argparse
