@@ -561,6 +561,12 @@ TEST(Frontend, TipsNameWhatWouldWork) {
       {{"poll", "x", "--TIMEOUT", "5"}, "a similar argument exists: '--timeout'"},
       {{"poll", "x", "--Session-Id=y"}, "a similar argument exists: '--session-id'"},
       {{"live", "stop", "-all"}, "a similar argument exists: '--all'"},
+      // The one-dash form is read as the long name it slips from, in any case.
+      {{"poll", "x", "-pul", "5"}, "a similar argument exists: '--pulse-interval'"},
+      {{"poll", "x", "--pulse", "5"}, "a similar argument exists: '--pulse-interval'"},
+      {{"stop", "--A"}, "a similar argument exists: '--all'"},
+      // Two characters are a short option, never compared with long names.
+      {{"stop", "-a"}, "to pass '-a' as a value, use '-- -a'"},
       {{"start", "x"}, "'start' is a subcommand of 'live': try 'vesk live start'"},
       {{"pulse-wait", "5"}, "'pulse-wait' is a subcommand of 'live': try 'vesk live pulse-wait'"},
       {{"help", "start"}, "'start' is a subcommand of 'live': try 'vesk help live start'"},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -40,6 +41,47 @@ TEST(Utf8, WellFormedOnly) {
     EXPECT_FALSE(is_valid_utf8(bad)) << bad;
   }
   EXPECT_EQ(to_utf8_lossy("a\xffz\xe2\x82"), "a\xEF\xBF\xBDz\xEF\xBF\xBD\xEF\xBF\xBD");
+  // Nothing past the end of the bytes is read.
+  EXPECT_EQ(to_utf8_lossy(std::string_view("a\xff\xff", 2)), "a\xEF\xBF\xBD");
+}
+
+// The leading ASCII is skipped eight bytes at a time, whole steps only.
+TEST(Utf8, AsciiPrefixLength) {
+  struct Case {
+    std::string_view bytes;
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {"", 0},
+      {"abcdefg", 0},
+      {"abcdefgh", 8},
+      {"abcdefghi", 8},
+      {"abcdefg\xC3\xA9", 0},
+      {"abcdefgh\xC3\xA9ijklmnopq", 8},
+      {"abcdefghijklmnop", 16},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ascii_prefix_length(c.bytes), c.length) << c.bytes;
+}
+
+TEST(ValueType, NamesAndLargestValues) {
+  struct Case {
+    ValueType type;
+    std::string_view name;
+    std::uint64_t max;
+  };
+  const Case cases[] = {
+      {ValueType::kText, "text", 0},
+      {ValueType::kBool, "true/false", 0},
+      {ValueType::kU64, "unsigned 64-bit integer", std::numeric_limits<std::uint64_t>::max()},
+      {ValueType::kU32, "unsigned 32-bit integer", std::numeric_limits<std::uint32_t>::max()},
+      {ValueType::kPath, "path", 0},
+      // A value outside the enumeration, as a cast can make.
+      {static_cast<ValueType>(200), "value", 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(to_string(c.type), c.name);
+    EXPECT_EQ(max_value(c.type), c.max) << c.name;
+  }
 }
 
 // is_valid_utf8 steps over ASCII eight bytes at a time: a sequence that is
