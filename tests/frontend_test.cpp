@@ -561,6 +561,12 @@ TEST(Frontend, TipsNameWhatWouldWork) {
       {{"poll", "x", "--TIMEOUT", "5"}, "a similar argument exists: '--timeout'"},
       {{"poll", "x", "--Session-Id=y"}, "a similar argument exists: '--session-id'"},
       {{"live", "stop", "-all"}, "a similar argument exists: '--all'"},
+      // The one-dash form is read as the long name it slips from, in any case.
+      {{"poll", "x", "-pul", "5"}, "a similar argument exists: '--pulse-interval'"},
+      {{"poll", "x", "--pulse", "5"}, "a similar argument exists: '--pulse-interval'"},
+      {{"stop", "--A"}, "a similar argument exists: '--all'"},
+      // Two characters are a short option, never compared with long names.
+      {{"stop", "-a"}, "to pass '-a' as a value, use '-- -a'"},
       {{"start", "x"}, "'start' is a subcommand of 'live': try 'vesk live start'"},
       {{"pulse-wait", "5"}, "'pulse-wait' is a subcommand of 'live': try 'vesk live pulse-wait'"},
       {{"help", "start"}, "'start' is a subcommand of 'live': try 'vesk help live start'"},
@@ -684,6 +690,8 @@ TEST(Frontend, StyleRulesReadTheEnvironmentGiven) {
       {true, {{"TERM", "xterm"}}, true},
       {true, {{"NO_COLOR", ""}}, true},
       {true, {{"NO_COLOR", "1"}}, false},
+      {true, {{"CLICOLOR", "0"}}, false},
+      {true, {{"CLICOLOR", "1"}}, true},
       {false, {{"CLICOLOR_FORCE", "1"}}, true},
       {false, {{"CLICOLOR_FORCE", "0"}}, false},
       {false, {{"FORCE_COLOR", ""}}, false},
@@ -709,7 +717,8 @@ TEST(Frontend, StyleRulesReadTheEnvironmentGiven) {
   }
 }
 
-// On a styled stream the offending word is yellow and the suggestion green.
+// On a styled stream the labels are bold, red for the error and green for the
+// tip; the offending word is yellow and the suggestion green.
 TEST(Frontend, StylesTheWordAndTheSuggestion) {
   if (!vesk::testing::supports(Sink::kTerminal)) GTEST_SKIP() << "no terminal to capture";
   const RunOptions terminal{.err = Sink::kTerminal, .unset_env = {"NO_COLOR"}};
@@ -718,6 +727,10 @@ TEST(Frontend, StylesTheWordAndTheSuggestion) {
       << command.err;
   EXPECT_NE(command.err.find("a similar subcommand exists: \x1b[32m'send'\x1b[0m\n"),
             std::string::npos)
+      << command.err;
+  EXPECT_NE(command.err.find("\x1b[1m\x1b[31merror:\x1b[0m unrecognized"), std::string::npos)
+      << command.err;
+  EXPECT_NE(command.err.find("  \x1b[1m\x1b[32mtip:\x1b[0m a similar"), std::string::npos)
       << command.err;
   const RunResult twice = vesk_run({"stop", "--all", "--all"}, terminal);
   EXPECT_NE(twice.err.find("the argument \x1b[33m'--all'\x1b[0m cannot"), std::string::npos)

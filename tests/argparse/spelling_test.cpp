@@ -73,6 +73,7 @@ TEST(Spelling, WordsAreShownEscapedAndBounded) {
       {"nbsp\xC2\xA0", "nbsp\xC2\xA0"},  // U+00A0 is printable
       {"bad\xFF", "bad\xEF\xBF\xBD"},
       {at_limit, at_limit},
+      {std::string(63, 'a') + e_acute, std::string(63, 'a') + e_acute},
       {at_limit + "b", std::string(47, 'a') + "\xE2\x80\xA6" + std::string(15, 'a') + "b"},
       // Cut between characters, never inside one.
       {many_acutes, cut_acutes},
@@ -82,6 +83,9 @@ TEST(Spelling, WordsAreShownEscapedAndBounded) {
     EXPECT_EQ(shown, c.shown);
     EXPECT_TRUE(is_valid_utf8(shown)) << shown;
   }
+  // Nothing past the word is read (AddressSanitizer builds catch a read).
+  const std::vector<char> unterminated = {'o', 'k'};
+  EXPECT_EQ(shown_word({unterminated.data(), unterminated.size()}), "ok");
 }
 
 }  // namespace

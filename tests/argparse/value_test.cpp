@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -40,6 +41,47 @@ TEST(Utf8, WellFormedOnly) {
     EXPECT_FALSE(is_valid_utf8(bad)) << bad;
   }
   EXPECT_EQ(to_utf8_lossy("a\xffz\xe2\x82"), "a\xEF\xBF\xBDz\xEF\xBF\xBD\xEF\xBF\xBD");
+  // Nothing past the end of the bytes is read.
+  EXPECT_EQ(to_utf8_lossy(std::string_view("a\xff\xff", 2)), "a\xEF\xBF\xBD");
+}
+
+// The leading ASCII is skipped eight bytes at a time, whole steps only.
+TEST(Utf8, AsciiPrefixLength) {
+  struct Case {
+    std::string_view bytes;
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {"", 0},
+      {"abcdefg", 0},
+      {"abcdefgh", 8},
+      {"abcdefghi", 8},
+      {"abcdefg\xC3\xA9", 0},
+      {"abcdefgh\xC3\xA9ijklmnopq", 8},
+      {"abcdefghijklmnop", 16},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ascii_prefix_length(c.bytes), c.length) << c.bytes;
+}
+
+TEST(ValueType, NamesAndLargestValues) {
+  struct Case {
+    ValueType type;
+    std::string_view name;
+    std::uint64_t max;
+  };
+  const Case cases[] = {
+      {ValueType::kText, "text", 0},
+      {ValueType::kBool, "true/false", 0},
+      {ValueType::kU64, "unsigned 64-bit integer", std::numeric_limits<std::uint64_t>::max()},
+      {ValueType::kU32, "unsigned 32-bit integer", std::numeric_limits<std::uint32_t>::max()},
+      {ValueType::kPath, "path", 0},
+      // A value outside the enumeration, as a cast can make.
+      {static_cast<ValueType>(200), "value", 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(to_string(c.type), c.name);
+    EXPECT_EQ(max_value(c.type), c.max) << c.name;
+  }
 }
 
 // is_valid_utf8 steps over ASCII eight bytes at a time: a sequence that is
@@ -91,6 +133,50 @@ TEST(Suggest, ClosestListedName) {
             "plugin-session-start");
   EXPECT_DOUBLE_EQ(similarity("same", "same"), 1.0);
   EXPECT_DOUBLE_EQ(similarity("abc", "xyz"), 0.0);
+}
+
+// Jaro-Winkler values: matches only within half the longer text's length
+// less one, transpositions counted between the matched characters in order,
+// and a common prefix of up to four characters raising the score.
+TEST(Suggest, SimilarityValues) {
+  // Views that end inside a longer text: nothing past their end may count.
+  constexpr std::string_view kAbx = "abX";
+  const std::string long_a = std::string(140, 'x') + "abcdef";
+  const std::string long_b = "yyy" + std::string(137, 'x') + "badcfe";
+  struct Case {
+    std::string_view a;
+    std::string_view b;
+    double expected;
+  };
+  const Case cases[] = {
+      {"", "", 1.0},
+      {"", "abc", 0.0},
+      {"abc", "", 0.0},
+      {"MARTHA", "MARHTA", 0.961111},
+      {"DWAYNE", "DUANE", 0.84},
+      {"DIXON", "DICKSONX", 0.813333},
+      {"abcd", "dcba", 0.5},
+      {"abcdef", "fabcde", 0.888889},
+      // The same letters one place beyond the window match nothing.
+      {"ab", "ba", 0.0},
+      {"abc", "cab", 0.0},
+      // The prefix counts up to four characters, however long it is.
+      {"abcdefgh", "abcdefgx", 0.95},
+      {kAbx.substr(0, 2), kAbx, 0.911111},
+      {kAbx, kAbx.substr(0, 2), 0.911111},
+      // Texts longer than the marks kept on the stack.
+      {long_a, long_b, 0.979308},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(similarity(c.a, c.b), c.expected, 1e-6) << c.a << " / " << c.b;
+  }
+}
+
+// A word of up to 256 bytes gets a suggestion; a longer one is not compared.
+TEST(Suggest, LongestWordCompared) {
+  const std::vector<std::string> candidates = {std::string(256, 'a')};
+  EXPECT_EQ(suggest(std::string(255, 'a') + "b", candidates), candidates[0]);
+  EXPECT_EQ(suggest(std::string(256, 'a') + "b", candidates), std::nullopt);
 }
 
 }  // namespace

@@ -28,6 +28,11 @@ const Pair kPairs[] = {
     {u"\U0001F600", "\xf0\x9f\x98\x80", true},
     {u"a\u0301", "a\xcc\x81", true},
     {u"\uffff\U0010FFFF", "\xef\xbf\xbf\xf4\x8f\xbf\xbf", true},
+    // Either side of each change of length and of the surrogates.
+    {{char16_t{0x7F}, char16_t{0x80}}, "\x7f\xc2\x80", true},
+    {u"\u07ff\u0800", "\xdf\xbf\xe0\xa0\x80", true},
+    {u"\U00010000", "\xf0\x90\x80\x80", true},
+    {u"\ud7ff\ue000", "\xed\x9f\xbf\xee\x80\x80", true},
     // Unpaired surrogates: alone, at either end, in the wrong order.
     {{char16_t{0xD800}}, "\xed\xa0\x80", false},
     {{char16_t{0xDFFF}}, "\xed\xbf\xbf", false},
@@ -38,6 +43,9 @@ const Pair kPairs[] = {
      false},
     {{char16_t{0xDE00}, char16_t{0xD83D}}, "\xed\xb8\x80\xed\xa0\xbd", false},
     {{char16_t{0xD83D}, char16_t{0xD83D}, char16_t{0xDE00}}, "\xed\xa0\xbd\xf0\x9f\x98\x80", false},
+    {{char16_t{0xD800}, char16_t{0xE000}}, "\xed\xa0\x80\xee\x80\x80", false},
+    {{u'a', char16_t{0xDC00}}, "a\xed\xb0\x80", false},
+    {{char16_t{0xDC00}, char16_t{0xDC00}}, "\xed\xb0\x80\xed\xb0\x80", false},
 };
 
 TEST(Wtf8, ConvertsBothWays) {

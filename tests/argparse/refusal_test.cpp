@@ -1,0 +1,60 @@
+// What a refusal offers to mend the input, decided from the words the
+// matcher reports: cases the vesk grammar has no command for.
+
+#include "argparse/refusal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "vesk/argparse/arg.h"
+#include "vesk/argparse/command.h"
+#include "vesk/argparse/error.h"
+
+namespace vesk::argparse::refusal {
+namespace {
+
+constexpr Command kLeaf = Command("leaf").about("A leaf");
+constexpr const Command* kGroupSubs[] = {&kLeaf};
+constexpr Command kGroup = Command("group").about("Visible").subcommands(kGroupSubs);
+constexpr Command kInner = Command("inner").about("Under a hidden command");
+constexpr const Command* kSecretSubs[] = {&kInner};
+constexpr Command kSecret = Command("secret").about("Hidden").hidden().subcommands(kSecretSubs);
+constexpr const Command* kRootSubs[] = {&kGroup, &kSecret};
+constexpr Command kRoot = Command("app").subcommands(kRootSubs);
+constexpr const Command* kPath[] = {&kRoot};
+
+TEST(Refusal, SubcommandTips) {
+  struct Case {
+    std::string word;
+    std::string tip;
+  };
+  const Case cases[] = {
+      {"leaf", "'leaf' is a subcommand of 'group': try 'app group leaf'"},
+      {"grop", "a similar subcommand exists: 'group'"},
+      // A hidden command is never named, nor what lies under it.
+      {"inner", ""},
+      // A listed name refused where it stands is no suggestion for itself.
+      {"group", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(invalid_subcommand(kPath, c.word).context().tip, c.tip) << c.word;
+  }
+}
+
+// After `--` a word is a value already: no tip says to put `--` before it.
+TEST(Refusal, NoEscapeTipAfterTheEscape) {
+  static constexpr Arg kArgs[] = {Arg::positional("name")};
+  static constexpr Command kTake = Command("take").args(kArgs);
+  const Command* const path[] = {&kTake};
+  const Arg* const name = &kArgs[0];
+  EXPECT_EQ(unknown_argument(path, {.word = "-x", .open_positional = name}).context().tip,
+            "to pass '-x' as a value, use '-- -x'");
+  EXPECT_EQ(unknown_argument(path, {.word = "-x", .open_positional = name, .after_escape = true})
+                .context()
+                .tip,
+            "");
+}
+
+}  // namespace
+}  // namespace vesk::argparse::refusal
