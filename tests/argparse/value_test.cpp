@@ -45,22 +45,20 @@ TEST(Utf8, WellFormedOnly) {
   EXPECT_EQ(to_utf8_lossy(std::string_view("a\xff\xff", 2)), "a\xEF\xBF\xBD");
 }
 
-// The leading ASCII is skipped eight bytes at a time, whole steps only.
-TEST(Utf8, AsciiPrefixLength) {
-  struct Case {
-    std::string_view bytes;
-    std::size_t length;
-  };
-  const Case cases[] = {
-      {"", 0},
-      {"abcdefg", 0},
-      {"abcdefgh", 8},
-      {"abcdefghi", 8},
-      {"abcdefg\xC3\xA9", 0},
-      {"abcdefgh\xC3\xA9ijklmnopq", 8},
-      {"abcdefghijklmnop", 16},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ascii_prefix_length(c.bytes), c.length) << c.bytes;
+// Words are read in whole and overlapping loads: a byte with its top bit set
+// is found at any place in a word of any short length.
+TEST(Utf8, IsAsciiSeesEveryByte) {
+  for (std::size_t length = 0; length <= 19; ++length) {
+    const std::string plain(length, 'a');
+    EXPECT_TRUE(is_ascii(plain)) << length;
+    for (std::size_t at = 0; at < length; ++at) {
+      std::string word = plain;
+      word[at] = '\xC3';
+      EXPECT_FALSE(is_ascii(word)) << length << " at " << at;
+    }
+  }
+  // Nothing past the end of the view is read.
+  EXPECT_TRUE(is_ascii(std::string_view("abcdefghi\xC3", 9)));
 }
 
 TEST(ValueType, NamesAndLargestValues) {
