@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "argparse/wtf8.h"
@@ -143,6 +145,37 @@ TEST_F(MatcherTest, PositionalsDefaultsAndFlags) {
   EXPECT_EQ(m.take_one<std::uint64_t>("count"), 7u);
   EXPECT_EQ(m.take_one<bool>("verbose"), true);
   EXPECT_EQ(m.take_one<bool>("quiet"), true);
+}
+
+// A command with as many arguments as it may have, all positionals: each
+// word fills the next one, and a word past the last is refused.
+TEST(Matcher, AsManyPositionalsAsACommandMayHave) {
+  static constexpr auto kNames = [] {
+    std::array<std::array<char, 3>, Command::kMaxArgs> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      names[i] = {'p', static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10)};
+    }
+    return names;
+  }();
+  static constexpr auto kArgs = []<std::size_t... I>(std::index_sequence<I...>) {
+    return std::array<Arg, sizeof...(I)>{
+        Arg::positional(std::string_view(kNames[I].data(), kNames[I].size()))...};
+  }(std::make_index_sequence<Command::kMaxArgs>{});
+  static constexpr Command kWide = Command("wide").args(kArgs);
+
+  std::vector<std::string> words = {"wide"};
+  // Each positional is given its own name as its value.
+  for (const auto& name : kNames) words.emplace_back(name.data(), name.size());
+  auto all = match(kWide, std::span<const std::string>(words));
+  ASSERT_TRUE(all.has_value()) << all.error().debug_string();
+  EXPECT_EQ(all->take_one<std::string>("p00"), "p00");
+  EXPECT_EQ(all->take_one<std::string>("p63"), "p63");
+
+  words.push_back("over");
+  const auto over = match(kWide, std::span<const std::string>(words));
+  ASSERT_FALSE(over.has_value());
+  EXPECT_EQ(over.error().kind(), ErrorKind::kUnknownArgument);
+  EXPECT_EQ(over.error().context().invalid_value, "over");
 }
 
 TEST_F(MatcherTest, DoubleDashAndLoneDash) {
