@@ -160,7 +160,8 @@ TEST(Matcher, AsManyPositionalsAsACommandMayHave) {
   static constexpr auto kArgs = []<std::size_t... I>(std::index_sequence<I...>) {
     return std::array<Arg, sizeof...(I)>{
         Arg::positional(std::string_view(kNames[I].data(), kNames[I].size()))...};
-  }(std::make_index_sequence<Command::kMaxArgs>{});
+  }
+  (std::make_index_sequence<Command::kMaxArgs>{});
   static constexpr Command kWide = Command("wide").args(kArgs);
 
   std::vector<std::string> words = {"wide"};
