@@ -124,9 +124,11 @@ inline constexpr std::uint8_t kGraphemeExtendBit = {GRAPHEME_EXTEND_BIT:#x};
 inline constexpr unsigned kBlockShift = {shift};
 inline constexpr unsigned kBlockSize = 1U << kBlockShift;
 
+// clang-format off
 {format_array("kBlocks", index_type, index, 16)}
 
 {format_array("kProperties", "std::uint8_t", [v for b in blocks for v in b], 16)}
+// clang-format on
 
 }}  // namespace vesk::cli::unicode_tables
 

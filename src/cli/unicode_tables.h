@@ -20,6 +20,7 @@ inline constexpr std::uint8_t kGraphemeExtendBit = 0x20;
 inline constexpr unsigned kBlockShift = 7;
 inline constexpr unsigned kBlockSize = 1U << kBlockShift;
 
+// clang-format off
 inline constexpr std::array<std::uint8_t, 8704> kBlocks = {
     0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
     16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
@@ -2601,6 +2602,7 @@ inline constexpr std::array<std::uint8_t, 32512> kProperties = {
     28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28,
     28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 29, 29,
 };
+// clang-format on
 
 }  // namespace vesk::cli::unicode_tables
 
