@@ -213,6 +213,54 @@ TEST_F(MatcherTest, ListTakesTheRestOfTheLine) {
   EXPECT_EQ(m.take_many("rest"), (std::vector<std::string>{"--bogus", "a"}));
 }
 
+// Each value of a list is read as its type: numbers must parse, text must be
+// UTF-8, a path takes any bytes.
+TEST(Matcher, ListValuesAreReadAsTheirType) {
+  static constexpr Arg kNumbers[] = {Arg::positional("n").list().type(ValueType::kU32)};
+  static constexpr Arg kTexts[] = {Arg::positional("t").list()};
+  static constexpr Arg kPaths[] = {Arg::positional("p").list().type(ValueType::kPath)};
+  static constexpr Command kCommands[] = {Command("numbers").args(kNumbers),
+                                          Command("texts").args(kTexts),
+                                          Command("paths").args(kPaths)};
+  struct Case {
+    std::size_t command;
+    std::vector<std::string_view> words;
+    std::optional<ErrorKind> refused;
+  };
+  const Case cases[] = {
+      {0, {"1", "22", "333"}, std::nullopt},
+      {0, {"1", "x", "3"}, ErrorKind::kInvalidValue},
+      {0, {"1", "4294967296"}, ErrorKind::kInvalidValue},
+      {1, {"a", "caf\xC3\xA9", "-x"}, std::nullopt},
+      {1, {"a", "caf\xE9"}, ErrorKind::kInvalidUtf8},
+      {2, {"a", "caf\xE9"}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const Command& cmd = kCommands[c.command];
+    std::vector<std::string_view> words = {cmd.name()};
+    words.insert(words.end(), c.words.begin(), c.words.end());
+    const auto result = match(cmd, std::span<const std::string_view>(words));
+    const std::string line = ::testing::PrintToString(words);
+    if (c.refused) {
+      ASSERT_FALSE(result.has_value()) << line;
+      EXPECT_EQ(result.error().kind(), *c.refused) << line;
+    } else {
+      EXPECT_TRUE(result.has_value()) << line << (result ? "" : result.error().debug_string());
+    }
+  }
+}
+
+// A flag's letter ending a word is the flag alone, whatever lies past the
+// word's end.
+TEST(Matcher, ShortFlagAtTheEndOfAWord) {
+  static constexpr Arg kArgs[] = {Arg::flag("quiet").short_name('q')};
+  static constexpr Command kCmd = Command("cmd").args(kArgs);
+  const std::string_view words[] = {"cmd", std::string_view("-q=", 2)};
+  auto result = match(kCmd, std::span<const std::string_view>(words));
+  ASSERT_TRUE(result.has_value()) << result.error().debug_string();
+  EXPECT_EQ(result->take_one<bool>("quiet"), true);
+}
+
 TEST_F(MatcherTest, TypedValues) {
   struct Case {
     std::vector<std::string> words;
