@@ -213,6 +213,16 @@ TEST_F(MatcherTest, ListTakesTheRestOfTheLine) {
   EXPECT_EQ(m.take_many("rest"), (std::vector<std::string>{"--bogus", "a"}));
 }
 
+// The kind of refusal of `cmd` given `words` after its name, or nothing when
+// the line is accepted.
+std::optional<ErrorKind> refusal_kind(const Command& cmd, std::span<const std::string_view> words) {
+  std::vector<std::string_view> line = {cmd.name()};
+  line.insert(line.end(), words.begin(), words.end());
+  const auto result = match(cmd, std::span<const std::string_view>(line));
+  if (result) return std::nullopt;
+  return result.error().kind();
+}
+
 // Each value of a list is read as its type: numbers must parse, text must be
 // UTF-8, a path takes any bytes.
 TEST(Matcher, ListValuesAreReadAsTheirType) {
@@ -236,17 +246,8 @@ TEST(Matcher, ListValuesAreReadAsTheirType) {
       {2, {"a", "caf\xE9"}, std::nullopt},
   };
   for (const Case& c : cases) {
-    const Command& cmd = kCommands[c.command];
-    std::vector<std::string_view> words = {cmd.name()};
-    words.insert(words.end(), c.words.begin(), c.words.end());
-    const auto result = match(cmd, std::span<const std::string_view>(words));
-    const std::string line = ::testing::PrintToString(words);
-    if (c.refused) {
-      ASSERT_FALSE(result.has_value()) << line;
-      EXPECT_EQ(result.error().kind(), *c.refused) << line;
-    } else {
-      EXPECT_TRUE(result.has_value()) << line << (result ? "" : result.error().debug_string());
-    }
+    EXPECT_EQ(refusal_kind(kCommands[c.command], c.words), c.refused)
+        << ::testing::PrintToString(c.words);
   }
 }
 
@@ -259,6 +260,31 @@ TEST(Matcher, ShortFlagAtTheEndOfAWord) {
   auto result = match(kCmd, std::span<const std::string_view>(words));
   ASSERT_TRUE(result.has_value()) << result.error().debug_string();
   EXPECT_EQ(result->take_one<bool>("quiet"), true);
+}
+
+// A declaration that skipped its check may carry a default that does not
+// read: the line is refused when that default would be used, as the same
+// word given would be, and accepted when a value is given.
+TEST(Matcher, DefaultsThatDoNotRead) {
+  static constexpr Arg kNumber[] = {Arg::option("n").type(ValueType::kU32).default_value("x")};
+  static constexpr Arg kText[] = {Arg::option("t").default_value("\xC3")};
+  static constexpr Command kCommands[] = {Command("number").args(kNumber),
+                                          Command("text").args(kText)};
+  struct Case {
+    std::size_t command;
+    std::vector<std::string_view> words;
+    std::optional<ErrorKind> refused;
+  };
+  const Case cases[] = {
+      {0, {}, ErrorKind::kInvalidValue},
+      {0, {"--n", "7"}, std::nullopt},
+      {1, {}, ErrorKind::kInvalidUtf8},
+      {1, {"--t", "ok"}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(refusal_kind(kCommands[c.command], c.words), c.refused)
+        << ::testing::PrintToString(c.words);
+  }
 }
 
 TEST_F(MatcherTest, TypedValues) {
