@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <map>
+#include <memory_resource>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,8 +23,40 @@ constexpr Arg kArgs[] = {
     Arg::option("file").type(ValueType::kPath), Arg::positional("words").list(),
 };
 constexpr Command kCommand = Command("cmd").args(kArgs);
-constexpr const Command* kSubs[] = {&kCommand};
+constexpr Command kOther = Command("other");
+constexpr const Command* kSubs[] = {&kOther, &kCommand};
 constexpr Command kParent = Command("parent").subcommands(kSubs);
+constexpr const Command* kParents[] = {&kOther, &kParent};
+constexpr Arg kGrandArgs[] = {Arg::flag("loud")};
+constexpr Command kGrandparent = Command("grand").args(kGrandArgs).subcommands(kParents);
+
+// Hands out heap memory and keeps what is not yet given back, so that a test
+// sees a match result return all it took, to the resource it took it from.
+class CountingResource final : public std::pmr::memory_resource {
+ public:
+  [[nodiscard]] std::size_t outstanding() const { return live_.size(); }
+
+ private:
+  void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+    void* p = std::pmr::new_delete_resource()->allocate(bytes, alignment);
+    live_.emplace(p, bytes);
+    return p;
+  }
+  void do_deallocate(void* p, std::size_t bytes, std::size_t alignment) override {
+    const auto it = live_.find(p);
+    if (it == live_.end() || it->second != bytes) {
+      ADD_FAILURE() << "given back memory it did not take, or in another size";
+      return;
+    }
+    live_.erase(it);
+    std::pmr::new_delete_resource()->deallocate(p, bytes, alignment);
+  }
+  [[nodiscard]] bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
+    return this == &other;
+  }
+
+  std::map<void*, std::size_t> live_;
+};
 
 // The match result of `words` (after the program name) against kCommand;
 // the words must outlive it.
@@ -69,6 +104,49 @@ TEST(ArgMatches, SubcommandIsMovedOut) {
   EXPECT_TRUE(parent.nothing_given());
 }
 
+// Moved, assigned over and dropped, a match result three levels deep keeps
+// its commands, values and subcommands' places, and gives every byte back to
+// the resource it came from.
+TEST(ArgMatches, MovedAssignedAndDroppedWhole) {
+  static constexpr std::string_view kDeep[] = {"grand", "--loud", "parent", "cmd", "inner"};
+  static constexpr std::string_view kFlat[] = {"cmd", "x", "--period", "5"};
+  CountingResource deep_memory;
+  CountingResource flat_memory;
+  {
+    auto deep = match(kGrandparent, std::span<const std::string_view>(kDeep), &deep_memory);
+    auto flat = match(kCommand, std::span<const std::string_view>(kFlat), &flat_memory);
+    ASSERT_TRUE(deep.has_value() && flat.has_value());
+    ArgMatches m = std::move(flat.value());
+    m = std::move(deep.value());
+    EXPECT_EQ(m.command().name(), "grand");
+    EXPECT_EQ(m.take_one<bool>("loud"), true);
+    EXPECT_EQ(m.subcommand_index(), 1u);
+    auto parent = m.take_subcommand();
+    ASSERT_TRUE(parent.has_value());
+    EXPECT_EQ(parent->command().name(), "parent");
+    EXPECT_EQ(parent->subcommand_index(), 1u);
+    EXPECT_EQ(parent->subcommand_name(), "cmd");
+  }
+  {
+    // Dropped with its subcommands still in place.
+    auto deep = match(kGrandparent, std::span<const std::string_view>(kDeep), &deep_memory);
+    ASSERT_TRUE(deep.has_value());
+    EXPECT_GT(deep_memory.outstanding(), 0u);
+  }
+  EXPECT_EQ(deep_memory.outstanding(), 0u);
+  EXPECT_EQ(flat_memory.outstanding(), 0u);
+}
+
+// A list absent from the line takes its declared default, as a list of one.
+TEST(ArgMatches, AListTakesItsDefault) {
+  static constexpr Arg kTagged[] = {Arg::positional("tags").list().default_value("none")};
+  static constexpr Command kTags = Command("tags").args(kTagged);
+  static constexpr std::string_view kWords[] = {"tags"};
+  auto result = match(kTags, std::span<const std::string_view>(kWords));
+  ASSERT_TRUE(result.has_value()) << result.error().debug_string();
+  EXPECT_EQ(result->take_many("tags"), std::vector<std::string>{"none"});
+}
+
 using ArgMatchesDeathTest = ::testing::Test;
 
 TEST_F(ArgMatchesDeathTest, UndeclaredIdOrWrongTypeStopsTheProgram) {
@@ -79,6 +157,12 @@ TEST_F(ArgMatchesDeathTest, UndeclaredIdOrWrongTypeStopsTheProgram) {
   EXPECT_DEATH(m.take_one<std::uint32_t>("period"), "period");
   EXPECT_DEATH(m.take_one<std::filesystem::path>("id"), "'id'");
   EXPECT_DEATH(m.take_many("period"), "period");
+  EXPECT_DEATH(m.take_one<std::string>("gen"),
+               "program defect: value asked for in a type other than the declared one for the "
+               "argument 'gen'");
+  // By place: the first place past the declared arguments.
+  EXPECT_DEATH(m.take_one_at<std::string>(std::size(kArgs)),
+               "program defect: the command declares no argument at the index '6'");
 }
 
 }  // namespace
