@@ -56,5 +56,12 @@ TEST(Refusal, NoEscapeTipAfterTheEscape) {
             "");
 }
 
+// An error made of a kind alone names no command to search: no tip.
+TEST(Refusal, NoTipWithoutCommands) {
+  for (const ErrorKind kind : {ErrorKind::kUnknownArgument, ErrorKind::kInvalidSubcommand}) {
+    EXPECT_EQ(ParseError(kind, {}, {.word = "--x"}).tip().kind, TipKind::kNone);
+  }
+}
+
 }  // namespace
 }  // namespace vesk::argparse::refusal
