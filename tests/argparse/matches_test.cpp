@@ -97,8 +97,12 @@ TEST(ArgMatches, SubcommandIsMovedOut) {
   ArgMatches& parent = result.value();
   EXPECT_EQ(parent.subcommand_name(), "cmd");
   EXPECT_FALSE(parent.nothing_given());
+  // A value taken through the subcommand in place stays taken.
+  ASSERT_NE(parent.subcommand(), nullptr);
+  EXPECT_EQ(parent.subcommand()->take_one<bool>("all"), false);
   auto taken = parent.take_subcommand();
   ASSERT_TRUE(taken.has_value());
+  EXPECT_FALSE(taken->contains("all"));
   EXPECT_EQ(taken->take_one<std::string>("id"), "inner");
   EXPECT_EQ(parent.take_subcommand(), std::nullopt);
   EXPECT_TRUE(parent.nothing_given());

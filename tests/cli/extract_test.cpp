@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "cli/grammar.h"
 #include "vesk/argparse/command.h"
@@ -105,6 +107,22 @@ TEST_F(ExtractTest, UnrecognisedSubcommand) {
   auto cli = extract_cli(matched(kTestRoot, {"vesk", "foobar"}));
   ASSERT_TRUE(cli.has_value());
   EXPECT_EQ(cli->command, std::nullopt);
+}
+
+// A tree with the grammar's commands and one more after them: the extra
+// command stands past every alternative of the record, and is refused by
+// name without a look past the end of the grammar's list.
+TEST_F(ExtractTest, ACommandPastTheGrammarsOwn) {
+  static constexpr auto kSubs = []<std::size_t... I>(std::index_sequence<I...>) {
+    return std::array<const Command*, sizeof...(I) + 1>{grammar::kTopLevelCommands[I]..., &kFoobar};
+  }
+  (std::make_index_sequence<grammar::kTopLevelCommands.size()>{});
+  static constexpr Command kWideRoot = Command(kProgramName).subcommands(kSubs);
+  auto commands = extract_commands(matched(kWideRoot, {"vesk", "foobar"}));
+  ASSERT_FALSE(commands.has_value());
+  EXPECT_EQ(commands.error().message(), "the subcommand 'foobar' wasn't recognized");
+  // The grammar's own commands in the same tree are still theirs.
+  EXPECT_TRUE(extract_commands(matched(kWideRoot, {"vesk", "list"})).has_value());
 }
 
 TEST_F(ExtractTest, MissingRequiredFieldEndsExtraction) {
