@@ -132,6 +132,21 @@ TEST_F(ExtractTest, MissingRequiredFieldEndsExtraction) {
   EXPECT_EQ(commands.error().kind(), ErrorKind::kMissingRequiredArgument);
   EXPECT_EQ(commands.error().message(), "the following required argument was not provided: gen");
   EXPECT_EQ(commands.error().context(), vesk::argparse::ErrorContext{});
+
+  // Through Cli, the same error.
+  auto cli = extract_cli(matched(kTestRoot, {"vesk", "_psyche-wrapper", "myid", "600", "sess123"}));
+  ASSERT_FALSE(cli.has_value());
+  EXPECT_EQ(cli.error().message(), "the following required argument was not provided: gen");
+}
+
+// A record filled before is emptied when the line names no command.
+TEST_F(ExtractTest, FillingAgainStartsFromNothing) {
+  const Command root = build_root_command();
+  Cli cli;
+  ASSERT_EQ(extract_cli_into(matched(root, {"vesk", "list"}), cli), std::nullopt);
+  ASSERT_TRUE(cli.command.has_value());
+  EXPECT_EQ(extract_cli_into(matched(kTestRoot, {"vesk"}), cli), std::nullopt);
+  EXPECT_EQ(cli.command, std::nullopt);
 }
 
 TEST_F(ExtractTest, EachRequiredFieldNamesItsOwnId) {
