@@ -139,6 +139,14 @@ TEST_F(ExtractTest, MissingRequiredFieldEndsExtraction) {
   EXPECT_EQ(cli.error().message(), "the following required argument was not provided: gen");
 }
 
+// A stand-in of the grammar's command, given every value, is filled by id.
+TEST_F(ExtractTest, StandInsAreFilledById) {
+  auto commands = extract_commands(matched(kLaxRoot, {"vesk", "live", "fork", "a", "b"}));
+  ASSERT_TRUE(commands.has_value()) << commands.error().debug_string();
+  EXPECT_EQ(to_debug_string(commands.value()),
+            "Live { command: Fork { src: \"a\", new_id: \"b\", period: None } }");
+}
+
 // A record filled before is emptied when the line names no command.
 TEST_F(ExtractTest, FillingAgainStartsFromNothing) {
   const Command root = build_root_command();
