@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "argparse/builtins.h"
+#include "argparse/complete.h"
 #include "argparse/refusal.h"
 #include "vesk/argparse/value.h"
 
@@ -46,6 +47,18 @@ class Matcher {
     root_ = &result.value();
     if (!match_level(result.value(), 1)) result = std::move(*error_);
     return result;
+  }
+
+  // Matches the words before the cursor: the checks at the end of a
+  // command's words are left out, and where the words end, or an option
+  // waits for a value that is not there, is recorded instead of refused.
+  CursorState run_to_cursor(const Command& root) {
+    CursorState state;
+    cursor_ = &state;
+    ArgMatches result(ArgMatches::Key(), root, argv_, resource_);
+    root_ = &result;
+    (void)match_level(result, 1);
+    return state;
   }
 
  private:
@@ -93,6 +106,15 @@ class Matcher {
     return commands;
   }
 
+  // Records where the words before the cursor end; returns false to stop.
+  Step stop_at_cursor(CursorState::Place place, const ArgMatches& out, const Arg* value_of) {
+    cursor_->place = place;
+    cursor_->command = &out.command();
+    cursor_->value_of = value_of;
+    cursor_->given = out.given_;
+    return false;
+  }
+
   Step refuse(ParseError error) {
     error_.emplace(std::move(error));
     return false;
@@ -105,6 +127,8 @@ class Matcher {
   // The positional that the next plain word of the command being matched
   // fills, or npos, as it stood when the current option word was reached.
   std::size_t open_positional_ = npos;
+  // Where to record the end of the words, when matching up to a cursor.
+  CursorState* cursor_ = nullptr;
 };
 
 Matcher::Step Matcher::match_level(ArgMatches& out, std::size_t pos) {
@@ -150,6 +174,12 @@ Matcher::Step Matcher::match_level(ArgMatches& out, std::size_t pos) {
     filled_positional = true;
     positional = next_positional(cmd, positional + 1);
   }
+  if (cursor_ != nullptr) {
+    cursor_->positional = positional;
+    cursor_->subcommand_allowed = has_subcommands && !filled_positional && !escaped;
+    cursor_->escaped = escaped;
+    return stop_at_cursor(CursorState::Place::kCommand, out, nullptr);
+  }
   return finish(out, /*has_subcommand=*/false);
 }
 
@@ -164,6 +194,7 @@ Matcher::Step Matcher::match_list(ArgMatches& out, std::size_t index, std::size_
   }
   out.entries_[index] = {.word = {}, .number = first, .list_size = argv_.size() - first};
   out.given_ |= ArgMatches::bit(index);
+  if (cursor_ != nullptr) return stop_at_cursor(CursorState::Place::kList, out, &arg);
   return finish(out, /*has_subcommand=*/false);
 }
 
@@ -258,6 +289,8 @@ Matcher::Step Matcher::take_option_value(ArgMatches& out, std::size_t index, std
     value = *attached;
   } else if (i + 1 < argv_.size()) {
     value = argv_[++i];
+  } else if (cursor_ != nullptr) {
+    return stop_at_cursor(CursorState::Place::kOptionValue, out, &arg);
   } else {
     return refuse(refusal::no_value_given(path(), arg));
   }
@@ -302,6 +335,8 @@ inline Matcher::Step Matcher::store(ArgMatches& out, std::size_t index, std::str
 }
 
 Matcher::Step Matcher::finish_slowly(ArgMatches& out, bool has_subcommand) {
+  // Up to a cursor, more words may follow: nothing is missing yet.
+  if (cursor_ != nullptr) return true;
   const Command& cmd = out.command();
   if (!has_subcommand && cmd.is_arg_required_else_help() && out.nothing_given()) {
     return refuse(
@@ -351,6 +386,11 @@ Matcher::Step Matcher::help_subcommand(std::size_t first) {
     }
     return refuse(refusal::invalid_subcommand(target, word, /*in_help=*/true));
   }
+  if (cursor_ != nullptr) {
+    cursor_->place = CursorState::Place::kHelp;
+    cursor_->command = target.back();
+    return false;
+  }
   return refuse(refusal::help_request(target, ErrorKind::kDisplayHelp));
 }
 
@@ -362,6 +402,10 @@ ParseError Matcher::unknown_argument(const ArgMatches& out, refusal::UnknownWord
 
 Result<ArgMatches> match(const Command& root, ArgvView argv, std::pmr::memory_resource* resource) {
   return Matcher(argv, resource).run(root);
+}
+
+CursorState match_to_cursor(const Command& root, ArgvView before) {
+  return Matcher(before, std::pmr::get_default_resource()).run_to_cursor(root);
 }
 
 }  // namespace vesk::argparse
