@@ -45,7 +45,7 @@ class Matcher {
     // Made where it is returned from: every path returns `result`.
     Result<ArgMatches> result(std::in_place, ArgMatches::Key(), root, argv_, resource_);
     root_ = &result.value();
-    if (!match_level(result.value(), 1)) result = std::move(*error_);
+    if (!match_level<false>(result.value(), 1)) result = std::move(*error_);
     return result;
   }
 
@@ -57,7 +57,7 @@ class Matcher {
     cursor_ = &state;
     ArgMatches result(ArgMatches::Key(), root, argv_, resource_);
     root_ = &result;
-    (void)match_level(result, 1);
+    (void)match_level<true>(result, 1);
     return state;
   }
 
@@ -67,13 +67,24 @@ class Matcher {
   // error_ then says why.
   using Step = bool;
 
+  // The steps below are made twice: to match a whole line, and to match the
+  // words before a cursor (kToCursor), so that matching a line pays nothing
+  // for the other. All but match_level and finish are kept out of line: as
+  // templates, the compiler would inline them into match_level, which costs
+  // an ordinary parse more instructions than it saves.
+  template <bool kToCursor>
   Step match_level(ArgMatches& out, std::size_t pos);
+  template <bool kToCursor>
   Step match_long(ArgMatches& out, std::size_t& i);
+  template <bool kToCursor>
   Step match_short(ArgMatches& out, std::size_t& i);
+  template <bool kToCursor>
   Step match_list(ArgMatches& out, std::size_t index, std::size_t first);
+  template <bool kToCursor>
   Step help_subcommand(std::size_t first);
   // The checks at the end of a command's words. Most commands pass them
   // all, which the first test tells; finish_slowly makes the refusals.
+  template <bool kToCursor>
   Step finish(ArgMatches& out, bool has_subcommand) {
     const Command& cmd = out.command();
     const bool settings_apply =
@@ -81,11 +92,13 @@ class Matcher {
     if (!settings_apply && ((cmd.bad_default_mask() | cmd.required_mask()) & ~out.given_) == 0) {
       return true;
     }
-    return finish_slowly(out, has_subcommand);
+    return finish_slowly<kToCursor>(out, has_subcommand);
   }
+  template <bool kToCursor>
   Step finish_slowly(ArgMatches& out, bool has_subcommand);
 
   Step set_flag(ArgMatches& out, std::size_t index);
+  template <bool kToCursor>
   Step take_option_value(ArgMatches& out, std::size_t index, std::size_t& i,
                          std::optional<std::string_view> attached);
   // Reads `word` as a value of argument `index` and stores it as given.
@@ -131,6 +144,7 @@ class Matcher {
   CursorState* cursor_ = nullptr;
 };
 
+template <bool kToCursor>
 Matcher::Step Matcher::match_level(ArgMatches& out, std::size_t pos) {
   const Command& cmd = out.command();
   const bool has_subcommands = !cmd.subcommands().empty();
@@ -147,19 +161,19 @@ Matcher::Step Matcher::match_level(ArgMatches& out, std::size_t pos) {
       if (word.size() > 1 && word[0] == '-') {
         open_positional_ = positional;
         if (word[1] == '-' && word.size() > 2) {
-          if (!match_long(out, i)) return false;
-        } else if (!match_short(out, i)) {
+          if (!match_long<kToCursor>(out, i)) return false;
+        } else if (!match_short<kToCursor>(out, i)) {
           return false;
         }
         continue;
       }
       if (has_subcommands && !filled_positional) {
         if (const std::size_t k = cmd.find_subcommand_index(word); k != npos) {
-          if (!finish(out, /*has_subcommand=*/true)) return false;
+          if (!finish<kToCursor>(out, /*has_subcommand=*/true)) return false;
           // Matched in place: the child is never moved into its parent.
-          return match_level(out.emplace_subcommand(k), i + 1);
+          return match_level<kToCursor>(out.emplace_subcommand(k), i + 1);
         }
-        if (word == builtins::kHelpSubcommand.name()) return help_subcommand(i + 1);
+        if (word == builtins::kHelpSubcommand.name()) return help_subcommand<kToCursor>(i + 1);
         // Whatever its bytes, a word that names no command is refused as
         // such; the message shows it as valid UTF-8.
         if (positional == npos) return refuse(refusal::invalid_subcommand(path(), word));
@@ -169,21 +183,23 @@ Matcher::Step Matcher::match_level(ArgMatches& out, std::size_t pos) {
       if (!is_valid_utf8(word)) return refuse(refusal::invalid_utf8(path(), word, nullptr));
       return refuse(unknown_argument(out, {.word = word, .after_escape = escaped}, npos));
     }
-    if (cmd.args()[positional].is_list()) return match_list(out, positional, i);
+    if (cmd.args()[positional].is_list()) return match_list<kToCursor>(out, positional, i);
     if (!store(out, positional, word)) return false;
     filled_positional = true;
     positional = next_positional(cmd, positional + 1);
   }
-  if (cursor_ != nullptr) {
+  if constexpr (kToCursor) {
     cursor_->positional = positional;
     cursor_->subcommand_allowed = has_subcommands && !filled_positional && !escaped;
     cursor_->escaped = escaped;
     return stop_at_cursor(CursorState::Place::kCommand, out, nullptr);
   }
-  return finish(out, /*has_subcommand=*/false);
+  return finish<kToCursor>(out, /*has_subcommand=*/false);
 }
 
-Matcher::Step Matcher::match_list(ArgMatches& out, std::size_t index, std::size_t first) {
+template <bool kToCursor>
+[[gnu::noinline]] Matcher::Step Matcher::match_list(ArgMatches& out, std::size_t index,
+                                                    std::size_t first) {
   const Arg& arg = out.command().args()[index];
   for (std::size_t i = first; i < argv_.size(); ++i) {
     const std::string_view word = argv_[i];
@@ -194,11 +210,12 @@ Matcher::Step Matcher::match_list(ArgMatches& out, std::size_t index, std::size_
   }
   out.entries_[index] = {.word = {}, .number = first, .list_size = argv_.size() - first};
   out.given_ |= ArgMatches::bit(index);
-  if (cursor_ != nullptr) return stop_at_cursor(CursorState::Place::kList, out, &arg);
-  return finish(out, /*has_subcommand=*/false);
+  if constexpr (kToCursor) return stop_at_cursor(CursorState::Place::kList, out, &arg);
+  return finish<kToCursor>(out, /*has_subcommand=*/false);
 }
 
-Matcher::Step Matcher::match_long(ArgMatches& out, std::size_t& i) {
+template <bool kToCursor>
+[[gnu::noinline]] Matcher::Step Matcher::match_long(ArgMatches& out, std::size_t& i) {
   const std::string_view word = argv_[i];
   std::string_view name = word.substr(2);
   std::optional<std::string_view> attached;
@@ -228,10 +245,11 @@ Matcher::Step Matcher::match_long(ArgMatches& out, std::size_t& i) {
     if (attached) return refuse(refusal::flag_with_value(path(), arg, *attached));
     return set_flag(out, index);
   }
-  return take_option_value(out, index, i, attached);
+  return take_option_value<kToCursor>(out, index, i, attached);
 }
 
-Matcher::Step Matcher::match_short(ArgMatches& out, std::size_t& i) {
+template <bool kToCursor>
+[[gnu::noinline]] Matcher::Step Matcher::match_short(ArgMatches& out, std::size_t& i) {
   const std::string_view word = argv_[i];
   const Command& cmd = out.command();
   for (std::size_t j = 1; j < word.size(); ++j) {
@@ -266,7 +284,7 @@ Matcher::Step Matcher::match_short(ArgMatches& out, std::size_t& i) {
       if (rest.front() == '=') rest.remove_prefix(1);
       attached = rest;
     }
-    return take_option_value(out, index, i, attached);
+    return take_option_value<kToCursor>(out, index, i, attached);
   }
   return true;
 }
@@ -280,8 +298,9 @@ Matcher::Step Matcher::set_flag(ArgMatches& out, std::size_t index) {
   return true;
 }
 
-Matcher::Step Matcher::take_option_value(ArgMatches& out, std::size_t index, std::size_t& i,
-                                         std::optional<std::string_view> attached) {
+template <bool kToCursor>
+[[gnu::noinline]] Matcher::Step Matcher::take_option_value(
+    ArgMatches& out, std::size_t index, std::size_t& i, std::optional<std::string_view> attached) {
   const Arg& arg = out.command().args()[index];
   if ((out.given_ & ArgMatches::bit(index)) != 0) return refuse(refusal::given_twice(path(), arg));
   std::string_view value;
@@ -289,7 +308,7 @@ Matcher::Step Matcher::take_option_value(ArgMatches& out, std::size_t index, std
     value = *attached;
   } else if (i + 1 < argv_.size()) {
     value = argv_[++i];
-  } else if (cursor_ != nullptr) {
+  } else if constexpr (kToCursor) {
     return stop_at_cursor(CursorState::Place::kOptionValue, out, &arg);
   } else {
     return refuse(refusal::no_value_given(path(), arg));
@@ -334,9 +353,10 @@ inline Matcher::Step Matcher::store(ArgMatches& out, std::size_t index, std::str
   return true;
 }
 
-Matcher::Step Matcher::finish_slowly(ArgMatches& out, bool has_subcommand) {
+template <bool kToCursor>
+[[gnu::noinline]] Matcher::Step Matcher::finish_slowly(ArgMatches& out, bool has_subcommand) {
   // Up to a cursor, more words may follow: nothing is missing yet.
-  if (cursor_ != nullptr) return true;
+  if constexpr (kToCursor) return true;
   const Command& cmd = out.command();
   if (!has_subcommand && cmd.is_arg_required_else_help() && out.nothing_given()) {
     return refuse(
@@ -361,7 +381,8 @@ Matcher::Step Matcher::finish_slowly(ArgMatches& out, bool has_subcommand) {
   return refuse(refusal::missing_arguments(path(), absent));
 }
 
-Matcher::Step Matcher::help_subcommand(std::size_t first) {
+template <bool kToCursor>
+[[gnu::noinline]] Matcher::Step Matcher::help_subcommand(std::size_t first) {
   std::vector<const Command*> target = path();
   for (std::size_t k = first; k < argv_.size(); ++k) {
     const std::string_view word = argv_[k];
@@ -386,7 +407,7 @@ Matcher::Step Matcher::help_subcommand(std::size_t first) {
     }
     return refuse(refusal::invalid_subcommand(target, word, /*in_help=*/true));
   }
-  if (cursor_ != nullptr) {
+  if constexpr (kToCursor) {
     cursor_->place = CursorState::Place::kHelp;
     cursor_->command = target.back();
     return false;
