@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "argparse/complete.h"
@@ -112,10 +113,24 @@ TEST(CompletionEngine, Descriptions) {
   }
 }
 
+// A description ends after the first sentence, never inside a parenthesis.
+TEST(CompletionEngine, FirstSentence) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"One. Two", "One."},
+      {"No full stop", "No full stop"},
+      {"Ends in one.", "Ends in one."},
+      {"Do it (see A. B) now. X", "Do it"},
+      {"(See A. B) first. X", "(See A. B) first. X"},
+      {"A (b) c. D", "A (b) c."},
+      {"", ""},
+  };
+  for (const auto& [text, sentence] : cases) EXPECT_EQ(first_sentence(text), sentence) << text;
+}
+
 constexpr Arg kToolArgs[] = {
+    Arg::flag("all").short_name('a'),
     Arg::positional("input").type(ValueType::kPath),
     Arg::positional("strict").type(ValueType::kBool),
-    Arg::flag("all").short_name('a'),
     Arg::option("out").short_name('o').type(ValueType::kPath),
     Arg::option("fast").short_name('f').type(ValueType::kBool),
     Arg::option("count").short_name('n').type(ValueType::kU32),
