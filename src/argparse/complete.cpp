@@ -1,5 +1,7 @@
 #include "argparse/complete.h"
 
+#include <algorithm>
+
 #include "argparse/builtins.h"
 #include "argparse/listing.h"
 #include "argparse/spelling.h"
@@ -71,37 +73,34 @@ void offer_options(Completion& out, const Command& cmd, std::uint64_t given,
 }
 
 // For a word that holds an option's value after its name (`--name=VALUE`,
-// `-nVALUE`, `-n=VALUE`, `-abnVALUE` after flags), offers the values and
-// returns true. Returns false for a word that names options only.
-bool offer_attached_value(Completion& out, const Command& cmd, std::uint64_t given,
+// `-nVALUE`, `-n=VALUE`, `-abnVALUE` after flags), offers the values. An
+// unknown name, a flag, or an option given already is refused whatever the
+// value: nothing is offered.
+void offer_attached_value(Completion& out, const Command& cmd, std::uint64_t given,
                           std::string_view word) {
   const auto args = cmd.args();
-  std::size_t index = Command::npos;
-  std::size_t value_at = 0;
+  const auto offer_value_of = [&](std::size_t index, std::size_t value_at) {
+    if (args[index].is_option() && (given >> index & 1) == 0) {
+      offer_values(out, args[index], word.substr(0, value_at), word.substr(value_at));
+    }
+  };
   if (word.starts_with("--")) {
     const std::size_t eq = word.find('=');
-    if (eq == std::string_view::npos) return false;
-    index = cmd.find_long(word.substr(2, eq - 2));
-    value_at = eq + 1;
-  } else {
-    // Flags, then an option with something after its letter.
-    for (std::size_t j = 1; index == Command::npos; ++j) {
-      if (j + 1 >= word.size()) return false;
-      std::size_t k = 0;
-      while (k < args.size() && (args[k].is_positional() || args[k].short_name() != word[j])) ++k;
-      if (k == args.size()) return false;
-      if (args[k].is_flag()) continue;
-      index = k;
-      value_at = word[j + 1] == '=' ? j + 2 : j + 1;
+    const std::size_t index = cmd.find_long(word.substr(2, eq - 2));
+    if (index != Command::npos) offer_value_of(index, eq + 1);
+    return;
+  }
+  // Flags, then an option with something after its letter.
+  for (std::size_t j = 1; j + 1 < word.size(); ++j) {
+    const auto named = std::find_if(args.begin(), args.end(), [&](const Arg& arg) {
+      return !arg.is_positional() && arg.short_name() == word[j];
+    });
+    if (named == args.end()) return;
+    if (!named->is_flag()) {
+      return offer_value_of(static_cast<std::size_t>(named - args.begin()),
+                            word[j + 1] == '=' ? j + 2 : j + 1);
     }
   }
-  // An unknown name, a flag or an option given already: refused, whatever
-  // the value.
-  if (index == Command::npos) return true;
-  if (args[index].is_option() && (given >> index & 1) == 0) {
-    offer_values(out, args[index], word.substr(0, value_at), word.substr(value_at));
-  }
-  return true;
 }
 
 }  // namespace
@@ -124,8 +123,14 @@ Completion complete(const Command& root, ArgvView before, std::string_view curso
   }
   const Command& cmd = *at.command;
   if (!at.escaped && cursor.starts_with('-')) {
-    if (!offer_attached_value(out, cmd, at.given, cursor))
+    // `-n`, `--name` or the start of one; else a value after an option's name.
+    const bool names_option =
+        cursor.size() <= 2 || (cursor[1] == '-' && cursor.find('=') == std::string_view::npos);
+    if (names_option) {
       offer_options(out, cmd, at.given, cursor);
+    } else {
+      offer_attached_value(out, cmd, at.given, cursor);
+    }
     return out;
   }
   if (at.subcommand_allowed) offer_subcommands(out, cmd, cursor);

@@ -88,6 +88,17 @@ inserted=(
     "vesk new-alarm s t --message-file sub\\ |vesk new-alarm s t --message-file sub\\ dir/"
 )
 
+# The shim loads without a word on either stream.
+case $shell in
+    bash) loaded=$(bash --norc -c 'source "$1"' _ "$share/bash-completion/completions/vesk" 2>&1) ;;
+    zsh) loaded=$(zsh -n "$share/zsh/site-functions/_vesk" 2>&1) ;;
+    fish) loaded=$(fish --no-config -c 'source $argv[1]' "$share/fish/vendor_completions.d/vesk.fish" 2>&1) ;;
+esac
+if [[ -n $loaded ]]; then
+    echo "FAIL ($shell): loading the shim printed: $loaded"
+    exit 1
+fi
+
 lines=()
 for c in "${cases[@]}" "${descriptions[@]}"; do lines+=("${c%%|*}"); done
 

@@ -139,7 +139,10 @@ constexpr Arg kPathsArgs[] = {Arg::positional("paths").type(ValueType::kPath).li
 constexpr Command kPaths = Command("paths").args(kPathsArgs);
 constexpr const Command* kToolSubs[] = {&kPaths};
 constexpr Command kTool = Command("tool").args(kToolArgs);
-constexpr Command kWithSubs = Command("tool").subcommands(kToolSubs);
+// Its required option, missing, refuses a whole line but not the words
+// before a cursor.
+constexpr Arg kNeedArgs[] = {Arg::option("need").required()};
+constexpr Command kWithSubs = Command("tool").args(kNeedArgs).subcommands(kToolSubs);
 
 // Values that a declaration lists (true/false) and file names for paths, as
 // words of their own and attached to an option's name.
@@ -173,6 +176,8 @@ TEST(CompletionEngine, ValuesOfEachType) {
       {&kTool, {"tool"}, "-x5", {}, "none"},
       {&kTool, {"tool"}, "--all=", {}, "none"},
       {&kWithSubs, {"tool"}, "", {"paths", "help"}, "none"},
+      {&kTool, {"tool"}, "-o", {"-o"}, "none"},
+      {&kTool, {"tool"}, "-ab", {}, "none"},
       {&kWithSubs, {"tool", "paths", "a", "-b"}, "", {}, "files"},
   };
   for (const Case& c : cases) {
