@@ -15,6 +15,7 @@
 
 #include "argparse/listing.h"
 #include "conformance_vectors.h"
+#include "frontend/complete.h"
 #include "run_program.h"
 #include "vesk/argparse/help.h"
 #include "vesk/argparse/report.h"
@@ -507,6 +508,18 @@ TEST(Frontend, AnswersCompletionShims) {
   EXPECT_NE(std::find(live.begin(), live.end(), "start\tStart a live agent"), live.end());
   const auto top = lines_of(vesk_run({"--"}, {.set_env = {"VESK_COMPLETE=bash"}}).out);
   EXPECT_NE(std::find(top.begin(), top.end(), "live\tLive agent subcommands"), top.end());
+}
+
+// One candidate a line, whatever its description holds.
+TEST(Frontend, CompletionAnswerKeepsOneCandidateALine) {
+  using vesk::argparse::CompletionDirective;
+  const vesk::argparse::Completion completion{
+      .candidates = {{"--a", "one\ttwo\nthree\rfour"}, {"b", ""}},
+      .directive = CompletionDirective::kFiles,
+      .value_prefix = "--x=",
+  };
+  EXPECT_EQ(vesk::frontend::completion_answer(completion),
+            ":files\t--x=\n--a\tone two three four\nb\n");
 }
 
 TEST(Frontend, ClosedOrFailingStandardOutput) {

@@ -88,17 +88,17 @@ void offer_attached_value(Completion& out, const Command& cmd, std::uint64_t giv
     const std::size_t eq = word.find('=');
     const std::size_t index = cmd.find_long(word.substr(2, eq - 2));
     if (index != Command::npos) offer_value_of(index, eq + 1);
-    return;
-  }
-  // Flags, then an option with something after its letter.
-  for (std::size_t j = 1; j + 1 < word.size(); ++j) {
-    const auto named = std::find_if(args.begin(), args.end(), [&](const Arg& arg) {
-      return !arg.is_positional() && arg.short_name() == word[j];
-    });
-    if (named == args.end()) return;
-    if (!named->is_flag()) {
-      return offer_value_of(static_cast<std::size_t>(named - args.begin()),
-                            word[j + 1] == '=' ? j + 2 : j + 1);
+  } else {
+    // Flags, then an option with something after its letter.
+    for (std::size_t j = 1; j + 1 < word.size(); ++j) {
+      const auto named = std::find_if(args.begin(), args.end(), [&](const Arg& arg) {
+        return !arg.is_positional() && arg.short_name() == word[j];
+      });
+      if (named == args.end()) return;
+      if (!named->is_flag()) {
+        return offer_value_of(static_cast<std::size_t>(named - args.begin()),
+                              word[j + 1] == '=' ? j + 2 : j + 1);
+      }
     }
   }
 }
@@ -110,7 +110,7 @@ Completion complete(const Command& root, ArgvView before, std::string_view curso
   Completion out;
   switch (at.place) {
     case CursorState::Place::kRefused:
-      return out;
+      return {};
     case CursorState::Place::kHelp:
       if (!at.command->subcommands().empty()) offer_subcommands(out, *at.command, cursor);
       return out;

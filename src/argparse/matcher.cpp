@@ -411,8 +411,9 @@ template <bool kToCursor>
     cursor_->place = CursorState::Place::kHelp;
     cursor_->command = target.back();
     return false;
+  } else {
+    return refuse(refusal::help_request(target, ErrorKind::kDisplayHelp));
   }
-  return refuse(refusal::help_request(target, ErrorKind::kDisplayHelp));
 }
 
 ParseError Matcher::unknown_argument(const ArgMatches& out, refusal::UnknownWord unknown,

@@ -143,6 +143,9 @@ constexpr Command kTool = Command("tool").args(kToolArgs);
 // before a cursor.
 constexpr Arg kNeedArgs[] = {Arg::option("need").required()};
 constexpr Command kWithSubs = Command("tool").args(kNeedArgs).subcommands(kToolSubs);
+// A word names a subcommand only until a positional is filled.
+constexpr Arg kNameArgs[] = {Arg::positional("name")};
+constexpr Command kNamed = Command("tool").args(kNameArgs).subcommands(kToolSubs);
 
 // Values that a declaration lists (true/false) and file names for paths, as
 // words of their own and attached to an option's name.
@@ -176,6 +179,8 @@ TEST(CompletionEngine, ValuesOfEachType) {
       {&kTool, {"tool"}, "-x5", {}, "none"},
       {&kTool, {"tool"}, "--all=", {}, "none"},
       {&kWithSubs, {"tool"}, "", {"paths", "help"}, "none"},
+      {&kNamed, {"tool"}, "p", {"paths"}, "none"},
+      {&kNamed, {"tool", "x"}, "p", {}, "none"},
       {&kTool, {"tool"}, "-o", {"-o"}, "none"},
       {&kTool, {"tool"}, "-ab", {}, "none"},
       {&kWithSubs, {"tool", "paths", "a", "-b"}, "", {}, "files"},
