@@ -183,6 +183,7 @@ TEST(CompletionEngine, ValuesOfEachType) {
       {&kNamed, {"tool", "x"}, "p", {}, "none"},
       {&kTool, {"tool"}, "-o", {"-o"}, "none"},
       {&kTool, {"tool"}, "-ab", {}, "none"},
+      {&kTool, {"tool"}, "-ao", {}, "none"},
       {&kWithSubs, {"tool", "paths", "a", "-b"}, "", {}, "files"},
   };
   for (const Case& c : cases) {
