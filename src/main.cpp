@@ -1,10 +1,12 @@
 // vesk: parses its command line against the vesk grammar and prints the
 // command as one line, or shows the refusal, help or version as
 // vesk/frontend/report.h says. It declares and parses commands; it does not
-// carry them out.
+// carry them out. Started by one of its shell completions (VESK_COMPLETE
+// set), it answers what the shell may offer instead (docs/completions.md).
 
 #include <string>
 
+#include "frontend/complete.h"
 #include "vesk/cli/parse.h"
 #include "vesk/cli/render.h"
 #include "vesk/cli/root.h"
@@ -13,6 +15,9 @@
 int main(int argc, char** argv) {
   vesk::frontend::prepare_process();
   const vesk::frontend::CommandLine args(argc, argv);
+  if (const auto shell = vesk::frontend::completion_request(vesk::cli::kProgramName)) {
+    return vesk::frontend::answer_completion(vesk::cli::build_root_command(), args.view(), *shell);
+  }
   const auto parsed = vesk::cli::parse_command_line(args.view());
   if (!parsed) return vesk::frontend::report(parsed.error());
   std::string line;

@@ -17,6 +17,7 @@
 
 #include "argparse/listing.h"
 #include "conformance_vectors.h"
+#include "frontend/complete.h"
 #include "run_program.h"
 #include "vesk/argparse/help.h"
 #include "vesk/argparse/report.h"
@@ -31,8 +32,9 @@ using vesk::testing::RunResult;
 using vesk::testing::Sink;
 
 // Runs the built vesk. Unless a test sets them, the variables that force
-// styling are unset and TERM names an ordinary terminal, so the outcome does
-// not depend on the environment the tests run in.
+// styling or ask for completions are unset and TERM names an ordinary
+// terminal, so the outcome does not depend on the environment the tests run
+// in.
 RunResult vesk_run(const std::vector<std::string>& args, RunOptions options = {}) {
   const auto mentioned = [&](std::string_view name) {
     for (const std::string& s : options.set_env) {
@@ -43,7 +45,7 @@ RunResult vesk_run(const std::vector<std::string>& args, RunOptions options = {}
     }
     return false;
   };
-  for (const char* name : {"CLICOLOR_FORCE", "FORCE_COLOR", "CLICOLOR"}) {
+  for (const char* name : {"CLICOLOR_FORCE", "FORCE_COLOR", "CLICOLOR", "VESK_COMPLETE"}) {
     if (!mentioned(name)) options.unset_env.emplace_back(name);
   }
   if (!mentioned("TERM")) options.set_env.emplace_back("TERM=xterm");
@@ -452,6 +454,74 @@ TEST(Frontend, AlwaysCallsItselfVesk) {
             "error: the following required argument was not provided: <ID>\n\n"
             "Usage: vesk poll [OPTIONS] <ID> [MODE]\n\n"
             "For more information, try 'vesk poll --help'.\n");
+}
+
+// Started by a completion shim, vesk answers what may follow at the cursor
+// instead of parsing; with the variable empty it parses as ever.
+TEST(Frontend, AnswersCompletionShims) {
+  struct Case {
+    std::string variable;
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"VESK_COMPLETE=bash",
+       {"--", "send", "bob", "--def"},
+       0,
+       ":none\n--deferred\tDeferred delivery: spool only, no TCP wake.\n",
+       ""},
+      {"VESK_COMPLETE=zsh",
+       {"--", "poll", "x", "--p"},
+       0,
+       ":none\n--psyche\n--pulse-interval\tPulse interval in seconds.\n",
+       ""},
+      {"VESK_COMPLETE=fish",
+       {"--", "new-alarm", "me", "10m", "--message-file=no"},
+       0,
+       ":files\t--message-file=\n",
+       ""},
+      {"VESK_COMPLETE=bash",
+       {"send", "bob"},
+       2,
+       "",
+       "vesk: VESK_COMPLETE is set: expected `vesk -- WORDS... CURSOR`\n"},
+      {"VESK_COMPLETE=tcsh",
+       {"--", "send"},
+       2,
+       "",
+       "vesk: VESK_COMPLETE=tcsh names no shell: bash, zsh or fish\n"},
+      {"VESK_COMPLETE=", {"list"}, 0, "List { online: false }\n", ""},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = vesk_run(c.args, {.set_env = {c.variable}});
+    SCOPED_TRACE(c.variable + " " + joined(c.args));
+    EXPECT_EQ(r.exit_status, c.status);
+    EXPECT_EQ(r.err, c.err);
+    if (!c.out.empty() || c.status != 0) {
+      EXPECT_EQ(r.out, c.out);
+    }
+  }
+  // The cursor word last, empty after a space; no words but `--` is the
+  // word at the start of the line.
+  const auto live = lines_of(vesk_run({"--", "live", ""}, {.set_env = {"VESK_COMPLETE=bash"}}).out);
+  EXPECT_EQ(live.front(), ":none");
+  EXPECT_NE(std::find(live.begin(), live.end(), "start\tStart a live agent"), live.end());
+  const auto top = lines_of(vesk_run({"--"}, {.set_env = {"VESK_COMPLETE=bash"}}).out);
+  EXPECT_NE(std::find(top.begin(), top.end(), "live\tLive agent subcommands"), top.end());
+}
+
+// One candidate a line, whatever its description holds.
+TEST(Frontend, CompletionAnswerKeepsOneCandidateALine) {
+  using vesk::argparse::CompletionDirective;
+  const vesk::argparse::Completion completion{
+      .candidates = {{"--a", "one\ttwo\nthree\rfour"}, {"b", ""}},
+      .directive = CompletionDirective::kFiles,
+      .value_prefix = "--x=",
+  };
+  EXPECT_EQ(vesk::frontend::completion_answer(completion),
+            ":files\t--x=\n--a\tone two three four\nb\n");
 }
 
 TEST(Frontend, ClosedOrFailingStandardOutput) {

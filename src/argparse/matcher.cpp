@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "argparse/builtins.h"
+#include "argparse/complete.h"
 #include "argparse/refusal.h"
 #include "vesk/argparse/value.h"
 
@@ -44,8 +45,20 @@ class Matcher {
     // Made where it is returned from: every path returns `result`.
     Result<ArgMatches> result(std::in_place, ArgMatches::Key(), root, argv_, resource_);
     root_ = &result.value();
-    if (!match_level(result.value(), 1)) result = std::move(*error_);
+    if (!match_level<false>(result.value(), 1)) result = std::move(*error_);
     return result;
+  }
+
+  // Matches the words before the cursor: the checks at the end of a
+  // command's words are left out, and where the words end, or an option
+  // waits for a value that is not there, is recorded instead of refused.
+  CursorState run_to_cursor(const Command& root) {
+    CursorState state;
+    cursor_ = &state;
+    ArgMatches result(ArgMatches::Key(), root, argv_, resource_);
+    root_ = &result;
+    (void)match_level<true>(result, 1);
+    return state;
   }
 
  private:
@@ -54,13 +67,24 @@ class Matcher {
   // error_ then says why.
   using Step = bool;
 
+  // The steps below are made twice: to match a whole line, and to match the
+  // words before a cursor (kToCursor), so that matching a line pays nothing
+  // for the other. All but match_level and finish are kept out of line: as
+  // templates, the compiler would inline them into match_level, which costs
+  // an ordinary parse more instructions than it saves.
+  template <bool kToCursor>
   Step match_level(ArgMatches& out, std::size_t pos);
+  template <bool kToCursor>
   Step match_long(ArgMatches& out, std::size_t& i);
+  template <bool kToCursor>
   Step match_short(ArgMatches& out, std::size_t& i);
+  template <bool kToCursor>
   Step match_list(ArgMatches& out, std::size_t index, std::size_t first);
+  template <bool kToCursor>
   Step help_subcommand(std::size_t first);
   // The checks at the end of a command's words. Most commands pass them
   // all, which the first test tells; finish_slowly makes the refusals.
+  template <bool kToCursor>
   Step finish(ArgMatches& out, bool has_subcommand) {
     const Command& cmd = out.command();
     const bool settings_apply =
@@ -68,11 +92,13 @@ class Matcher {
     if (!settings_apply && ((cmd.bad_default_mask() | cmd.required_mask()) & ~out.given_) == 0) {
       return true;
     }
-    return finish_slowly(out, has_subcommand);
+    return finish_slowly<kToCursor>(out, has_subcommand);
   }
+  template <bool kToCursor>
   Step finish_slowly(ArgMatches& out, bool has_subcommand);
 
   Step set_flag(ArgMatches& out, std::size_t index);
+  template <bool kToCursor>
   Step take_option_value(ArgMatches& out, std::size_t index, std::size_t& i,
                          std::optional<std::string_view> attached);
   // Reads `word` as a value of argument `index` and stores it as given.
@@ -93,6 +119,15 @@ class Matcher {
     return commands;
   }
 
+  // Records where the words before the cursor end; returns false to stop.
+  Step stop_at_cursor(CursorState::Place place, const ArgMatches& out, const Arg* value_of) {
+    cursor_->place = place;
+    cursor_->command = &out.command();
+    cursor_->value_of = value_of;
+    cursor_->given = out.given_;
+    return false;
+  }
+
   Step refuse(ParseError error) {
     error_.emplace(std::move(error));
     return false;
@@ -105,8 +140,11 @@ class Matcher {
   // The positional that the next plain word of the command being matched
   // fills, or npos, as it stood when the current option word was reached.
   std::size_t open_positional_ = npos;
+  // Where to record the end of the words, when matching up to a cursor.
+  CursorState* cursor_ = nullptr;
 };
 
+template <bool kToCursor>
 Matcher::Step Matcher::match_level(ArgMatches& out, std::size_t pos) {
   const Command& cmd = out.command();
   const bool has_subcommands = !cmd.subcommands().empty();
@@ -123,19 +161,19 @@ Matcher::Step Matcher::match_level(ArgMatches& out, std::size_t pos) {
       if (word.size() > 1 && word[0] == '-') {
         open_positional_ = positional;
         if (word[1] == '-' && word.size() > 2) {
-          if (!match_long(out, i)) return false;
-        } else if (!match_short(out, i)) {
+          if (!match_long<kToCursor>(out, i)) return false;
+        } else if (!match_short<kToCursor>(out, i)) {
           return false;
         }
         continue;
       }
       if (has_subcommands && !filled_positional) {
         if (const std::size_t k = cmd.find_subcommand_index(word); k != npos) {
-          if (!finish(out, /*has_subcommand=*/true)) return false;
+          if (!finish<kToCursor>(out, /*has_subcommand=*/true)) return false;
           // Matched in place: the child is never moved into its parent.
-          return match_level(out.emplace_subcommand(k), i + 1);
+          return match_level<kToCursor>(out.emplace_subcommand(k), i + 1);
         }
-        if (word == builtins::kHelpSubcommand.name()) return help_subcommand(i + 1);
+        if (word == builtins::kHelpSubcommand.name()) return help_subcommand<kToCursor>(i + 1);
         // Whatever its bytes, a word that names no command is refused as
         // such; the message shows it as valid UTF-8.
         if (positional == npos) return refuse(refusal::invalid_subcommand(path(), word));
@@ -145,15 +183,23 @@ Matcher::Step Matcher::match_level(ArgMatches& out, std::size_t pos) {
       if (!is_valid_utf8(word)) return refuse(refusal::invalid_utf8(path(), word, nullptr));
       return refuse(unknown_argument(out, {.word = word, .after_escape = escaped}, npos));
     }
-    if (cmd.args()[positional].is_list()) return match_list(out, positional, i);
+    if (cmd.args()[positional].is_list()) return match_list<kToCursor>(out, positional, i);
     if (!store(out, positional, word)) return false;
     filled_positional = true;
     positional = next_positional(cmd, positional + 1);
   }
-  return finish(out, /*has_subcommand=*/false);
+  if constexpr (kToCursor) {
+    cursor_->positional = positional;
+    cursor_->subcommand_allowed = has_subcommands && !filled_positional && !escaped;
+    cursor_->escaped = escaped;
+    return stop_at_cursor(CursorState::Place::kCommand, out, nullptr);
+  }
+  return finish<kToCursor>(out, /*has_subcommand=*/false);
 }
 
-Matcher::Step Matcher::match_list(ArgMatches& out, std::size_t index, std::size_t first) {
+template <bool kToCursor>
+[[gnu::noinline]] Matcher::Step Matcher::match_list(ArgMatches& out, std::size_t index,
+                                                    std::size_t first) {
   const Arg& arg = out.command().args()[index];
   for (std::size_t i = first; i < argv_.size(); ++i) {
     const std::string_view word = argv_[i];
@@ -164,10 +210,12 @@ Matcher::Step Matcher::match_list(ArgMatches& out, std::size_t index, std::size_
   }
   out.entries_[index] = {.word = {}, .number = first, .list_size = argv_.size() - first};
   out.given_ |= ArgMatches::bit(index);
-  return finish(out, /*has_subcommand=*/false);
+  if constexpr (kToCursor) return stop_at_cursor(CursorState::Place::kList, out, &arg);
+  return finish<kToCursor>(out, /*has_subcommand=*/false);
 }
 
-Matcher::Step Matcher::match_long(ArgMatches& out, std::size_t& i) {
+template <bool kToCursor>
+[[gnu::noinline]] Matcher::Step Matcher::match_long(ArgMatches& out, std::size_t& i) {
   const std::string_view word = argv_[i];
   std::string_view name = word.substr(2);
   std::optional<std::string_view> attached;
@@ -197,10 +245,11 @@ Matcher::Step Matcher::match_long(ArgMatches& out, std::size_t& i) {
     if (attached) return refuse(refusal::flag_with_value(path(), arg, *attached));
     return set_flag(out, index);
   }
-  return take_option_value(out, index, i, attached);
+  return take_option_value<kToCursor>(out, index, i, attached);
 }
 
-Matcher::Step Matcher::match_short(ArgMatches& out, std::size_t& i) {
+template <bool kToCursor>
+[[gnu::noinline]] Matcher::Step Matcher::match_short(ArgMatches& out, std::size_t& i) {
   const std::string_view word = argv_[i];
   const Command& cmd = out.command();
   for (std::size_t j = 1; j < word.size(); ++j) {
@@ -235,7 +284,7 @@ Matcher::Step Matcher::match_short(ArgMatches& out, std::size_t& i) {
       if (rest.front() == '=') rest.remove_prefix(1);
       attached = rest;
     }
-    return take_option_value(out, index, i, attached);
+    return take_option_value<kToCursor>(out, index, i, attached);
   }
   return true;
 }
@@ -249,8 +298,9 @@ Matcher::Step Matcher::set_flag(ArgMatches& out, std::size_t index) {
   return true;
 }
 
-Matcher::Step Matcher::take_option_value(ArgMatches& out, std::size_t index, std::size_t& i,
-                                         std::optional<std::string_view> attached) {
+template <bool kToCursor>
+[[gnu::noinline]] Matcher::Step Matcher::take_option_value(
+    ArgMatches& out, std::size_t index, std::size_t& i, std::optional<std::string_view> attached) {
   const Arg& arg = out.command().args()[index];
   if ((out.given_ & ArgMatches::bit(index)) != 0) return refuse(refusal::given_twice(path(), arg));
   std::string_view value;
@@ -258,6 +308,8 @@ Matcher::Step Matcher::take_option_value(ArgMatches& out, std::size_t index, std
     value = *attached;
   } else if (i + 1 < argv_.size()) {
     value = argv_[++i];
+  } else if constexpr (kToCursor) {
+    return stop_at_cursor(CursorState::Place::kOptionValue, out, &arg);
   } else {
     return refuse(refusal::no_value_given(path(), arg));
   }
@@ -301,7 +353,10 @@ inline Matcher::Step Matcher::store(ArgMatches& out, std::size_t index, std::str
   return true;
 }
 
-Matcher::Step Matcher::finish_slowly(ArgMatches& out, bool has_subcommand) {
+template <bool kToCursor>
+[[gnu::noinline]] Matcher::Step Matcher::finish_slowly(ArgMatches& out, bool has_subcommand) {
+  // Up to a cursor, more words may follow: nothing is missing yet.
+  if constexpr (kToCursor) return true;
   const Command& cmd = out.command();
   if (!has_subcommand && cmd.is_arg_required_else_help() && out.nothing_given()) {
     return refuse(
@@ -326,7 +381,8 @@ Matcher::Step Matcher::finish_slowly(ArgMatches& out, bool has_subcommand) {
   return refuse(refusal::missing_arguments(path(), absent));
 }
 
-Matcher::Step Matcher::help_subcommand(std::size_t first) {
+template <bool kToCursor>
+[[gnu::noinline]] Matcher::Step Matcher::help_subcommand(std::size_t first) {
   std::vector<const Command*> target = path();
   for (std::size_t k = first; k < argv_.size(); ++k) {
     const std::string_view word = argv_[k];
@@ -351,7 +407,13 @@ Matcher::Step Matcher::help_subcommand(std::size_t first) {
     }
     return refuse(refusal::invalid_subcommand(target, word, /*in_help=*/true));
   }
-  return refuse(refusal::help_request(target, ErrorKind::kDisplayHelp));
+  if constexpr (kToCursor) {
+    cursor_->place = CursorState::Place::kHelp;
+    cursor_->command = target.back();
+    return false;
+  } else {
+    return refuse(refusal::help_request(target, ErrorKind::kDisplayHelp));
+  }
 }
 
 ParseError Matcher::unknown_argument(const ArgMatches& out, refusal::UnknownWord unknown,
@@ -362,6 +424,10 @@ ParseError Matcher::unknown_argument(const ArgMatches& out, refusal::UnknownWord
 
 Result<ArgMatches> match(const Command& root, ArgvView argv, std::pmr::memory_resource* resource) {
   return Matcher(argv, resource).run(root);
+}
+
+CursorState match_to_cursor(const Command& root, ArgvView before) {
+  return Matcher(before, std::pmr::get_default_resource()).run_to_cursor(root);
 }
 
 }  // namespace vesk::argparse

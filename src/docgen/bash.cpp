@@ -1,12 +1,10 @@
-// The bash completion script. The words before the cursor are walked the way
-// the parser reads them (options and their values skipped, `--` ending
-// options, subcommand names descending a level, `help` switching to command
-// names) to find the command at the cursor; the script then offers that
-// command's subcommands or options, or files for a path option's value.
+// The bash completion script: a shim that hands the words of the line to the
+// program (src/frontend/complete.h) and its answer to bash, file names
+// through `compgen -f` with `compopt -o filenames`, so bash quotes them as it
+// inserts them.
 
 #include <string>
 
-#include "argparse/listing.h"
 #include "docgen/docgen.h"
 #include "docgen/tree.h"
 
@@ -14,79 +12,61 @@ namespace vesk::docgen {
 
 namespace {
 
-std::string join(const std::vector<std::string>& words) {
-  std::string out;
-  for (const std::string& w : words) {
-    if (!out.empty()) out += ' ';
-    out += w;
-  }
-  return out;
-}
-
-constexpr std::string_view kWalker = R"bash(
-# Completes the word at the cursor from the command that the words before it
-# name. Options and their values are skipped (`--name=value` reaches us as
-# `--name`, `=` and `value`), `--` ends the options, a subcommand's name
-# descends a level and `help` switches to naming commands.
+constexpr std::string_view kShim = R"bash(
+# Completes the word at the cursor with what @ROOT@ itself offers there.
 _@ID@() {
-    local cur=${COMP_WORDS[COMP_CWORD]}
-    local path=@ROOT@ help= escaped= value_of= positionals=0 used=' ' word i
-    local REPLY commands opts value_opts path_opts
-    _@ID@_command "$path"
-    for ((i = 1; i < COMP_CWORD; i++)); do
+    # bash splits `--name=value` at `=` (COMP_WORDBREAKS), where @ROOT@ reads
+    # one word: the pieces are joined again. `lead` is the part of the joined
+    # word at the cursor that bash split off and does not replace.
+    local -a typed=()
+    local joining= word i
+    for ((i = 1; i <= COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
-        if [[ -n $value_of ]]; then
-            [[ $word == = ]] || value_of=
-            continue
+        if [[ -n $joining ]]; then
+            typed[-1]+=$word
+            joining=
+        elif [[ $word == = && ${#typed[@]} -gt 0 && ${typed[-1]} == --?* && ${typed[-1]} != *=* ]]; then
+            typed[-1]+=$word
+            joining=1
+        else
+            typed+=("$word")
         fi
-        if [[ -z $escaped && -z $help && $word == -?* ]]; then
-            if [[ $word == -- ]]; then
-                escaped=1
-            else
-                used+="$word "
-                [[ " $value_opts " == *" $word "* ]] && value_of=$word
-            fi
-            continue
-        fi
-        if [[ -n $commands && $positionals == 0 ]]; then
-            if [[ -z $help && $word == help ]]; then
-                help=1
-                continue
-            fi
-            _@ID@_subcommand "$path" "$word"
-            if [[ -n $REPLY ]]; then
-                path+=" $REPLY"
-                _@ID@_command "$path"
-                continue
-            fi
-        fi
-        positionals=$((positionals + 1))
     done
+    local cur=${COMP_WORDS[COMP_CWORD]}
+    [[ $cur == = ]] && cur=
+    local lead=${typed[-1]%"$cur"}
 
+    # The words as @ROOT@ receives them: quotes removed, escapes resolved.
+    local -a args=()
+    for word in "${typed[@]}"; do
+        _@ID@_dequote "$word"
+        args+=("$REPLY")
+    done
+    local program=${COMP_WORDS[0]}
+    [[ $program == '~/'* ]] && program=$HOME/${program#'~/'}
+    local -a answer
+    mapfile -t answer < <(@VAR@=bash "$program" -- "${args[@]}" 2>/dev/null)
     COMPREPLY=()
-    if [[ -n $value_of ]]; then
-        [[ $cur == = ]] && cur=
-        if [[ " $path_opts " == *" $value_of "* ]]; then
-            # One file name a line, matched as the shell reads the word;
-            # `filenames` has bash quote each name as it inserts it.
-            _@ID@_dequote "$cur"
-            compopt -o filenames 2>/dev/null
-            mapfile -t COMPREPLY < <(compgen -f -- "$REPLY")
-        fi
-        return 0
+    [[ ${answer[0]-} == :* ]] || return 0
+
+    local directive=${answer[0]#:} prefix= line
+    if [[ $directive == *$'\t'* ]]; then
+        prefix=${directive#*$'\t'}
+        directive=${directive%%$'\t'*}
     fi
-    local candidates= c
-    if [[ -n $help ]]; then
-        # `help` names commands level by level, `help` itself among them.
-        [[ -n $commands && $positionals == 0 ]] && candidates="$commands help"
-    elif [[ -z $escaped && $cur == -* ]]; then
-        for c in $opts; do
-            [[ $used == *" $c "* ]] || candidates+="$c "
-        done
-    elif [[ -n $commands && $positionals == 0 ]]; then
-        candidates="$commands help"
+    for line in "${answer[@]:1}"; do
+        line=${line%%$'\t'*}
+        COMPREPLY+=("${line#"$lead"}")
+    done
+    if [[ $directive == files ]]; then
+        # One file name a line, matched as the shell reads the word;
+        # `filenames` has bash quote each name as it inserts it.
+        local keep=${prefix#"$lead"}
+        compopt -o filenames 2>/dev/null
+        while IFS= read -r line; do
+            COMPREPLY+=("$keep$line")
+        done < <(compgen -f -- "${args[-1]#"$prefix"}")
     fi
-    mapfile -t COMPREPLY < <(compgen -W "$candidates" -- "$cur")
     return 0
 }
 
@@ -118,56 +98,8 @@ complete -F _@ID@ @ROOT@
 }  // namespace
 
 std::string bash_completion(const argparse::Command& root) {
-  const std::string id = identifier(root.name());
-  const auto commands = listed_commands(root);
-  std::string out = "# bash completion for " + std::string(root.name()) +
-                    "\n# Generated from the command tree at build time; do not edit.\n";
-
-  out +=
-      "\n# Sets REPLY to the name of subcommand $2 of command $1 (names from the root\n"
-      "# joined by spaces), an alias giving its command's name; empty if none.\n";
-  out += "_" + id + "_subcommand() {\n    case \"$1:$2\" in\n";
-  for (const SubcommandLookup& lookup : subcommand_lookups(commands)) {
-    std::string pattern;
-    for (const std::string& key : lookup.keys) pattern += (pattern.empty() ? "" : " | ") + key;
-    out += "        " + pattern + ") REPLY=" + lookup.name + " ;;\n";
-  }
-  out += "        *) REPLY= ;;\n    esac\n}\n";
-
-  out +=
-      "\n# Sets what command $1 offers: its subcommands, its options, and those of\n"
-      "# its options that take a value or a path.\n";
-  out += "_" + id + "_command() {\n    commands= opts= value_opts= path_opts=\n";
-  out += "    case \"$1\" in\n";
-  for (const ListedCommand& c : commands) {
-    std::vector<std::string> subs;
-    for (const argparse::Command* sub : child_commands(*c.path.back())) {
-      subs.emplace_back(sub->name());
-    }
-    std::vector<std::string> opts;
-    std::vector<std::string> value_opts;
-    std::vector<std::string> path_opts;
-    for (const argparse::Arg* arg : argparse::listed_options(*c.path.back())) {
-      for (const std::string& spelling : option_spellings(*arg)) {
-        opts.push_back(spelling);
-        if (arg->is_option()) value_opts.push_back(spelling);
-        if (arg->is_option() && arg->type() == argparse::ValueType::kPath) {
-          path_opts.push_back(spelling);
-        }
-      }
-    }
-    out += "        " + single_quoted(c.key) + ")\n";
-    if (!subs.empty()) out += "            commands=" + single_quoted(join(subs)) + "\n";
-    out += "            opts=" + single_quoted(join(opts)) + "\n";
-    if (!value_opts.empty())
-      out += "            value_opts=" + single_quoted(join(value_opts)) + "\n";
-    if (!path_opts.empty()) out += "            path_opts=" + single_quoted(join(path_opts)) + "\n";
-    out += "            ;;\n";
-  }
-  out += "    esac\n}\n";
-
-  out += fill_template(kWalker, id, root.name());
-  return out;
+  return "# bash completion for " + std::string(root.name()) + "\n" + shim_header(root) +
+         fill_template(kShim, root);
 }
 
 }  // namespace vesk::docgen

@@ -1,11 +1,10 @@
-// Shell completion scripts and a manual page, generated from a command tree.
+// Shell completion shims and a manual page, generated from a command tree.
 //
-// Each generator walks the tree that the parser itself uses and offers only
-// what help lists (src/argparse/listing.h): visible commands with the engine's
-// `help`, and each command's options. Hidden commands are never offered and
-// aliases are never candidates, though an alias that was typed leads to the
-// options of its command. Option values complete to files for path options
-// and to nothing otherwise; positionals complete to nothing.
+// The shims complete nothing themselves: each hands the words of the line to
+// the program, which answers with what its matcher accepts at the cursor
+// (src/argparse/complete.h, src/frontend/complete.h), and hands the answer to
+// the shell's own machinery. The manual page lists what help lists
+// (src/argparse/listing.h).
 
 #ifndef VESK_DOCGEN_DOCGEN_H_
 #define VESK_DOCGEN_DOCGEN_H_

@@ -2,6 +2,7 @@
 
 #include "argparse/listing.h"
 #include "argparse/spelling.h"
+#include "frontend/complete.h"
 
 namespace vesk::docgen {
 
@@ -33,55 +34,15 @@ std::vector<const argparse::Command*> child_commands(const argparse::Command& cm
   return out;
 }
 
-std::vector<SubcommandLookup> subcommand_lookups(const std::vector<ListedCommand>& commands) {
-  std::vector<SubcommandLookup> out;
-  for (const ListedCommand& c : commands) {
-    for (const argparse::Command* sub : child_commands(*c.path.back())) {
-      SubcommandLookup lookup{{single_quoted(c.key + ":" + std::string(sub->name()))},
-                              single_quoted(sub->name())};
-      for (std::string_view alias : sub->aliases()) {
-        lookup.keys.push_back(single_quoted(c.key + ":" + std::string(alias)));
-      }
-      out.push_back(std::move(lookup));
-    }
-  }
-  return out;
+std::string shim_header(const argparse::Command& root) {
+  return "# Generated at build time; do not edit. It asks the program what to offer:\n# " +
+         frontend::completion_variable(root.name()) + "=SHELL " + std::string(root.name()) +
+         " -- WORDS... CURSOR (docs/completions.md).\n";
 }
 
-std::string_view first_sentence(std::string_view text) {
-  std::size_t depth = 0;
-  std::size_t opened = 0;  // where the outermost open parenthesis is
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '(') {
-      if (depth++ == 0) opened = i;
-    } else if (c == ')') {
-      if (depth > 0) --depth;
-    } else if (c == '.' && i + 1 < text.size() && text[i + 1] == ' ') {
-      if (depth == 0) return text.substr(0, i + 1);
-      std::string_view before = text.substr(0, opened);
-      while (!before.empty() && before.back() == ' ') before.remove_suffix(1);
-      // A text that opens with the remark keeps it: there is nothing else.
-      return before.empty() ? text : before;
-    }
-  }
-  return text;
-}
-
-std::string single_quoted(std::string_view text) {
-  std::string out = "'";
-  for (const char c : text) {
-    if (c == '\'') {
-      out += "'\\''";
-    } else {
-      out += c;
-    }
-  }
-  out += '\'';
-  return out;
-}
-
-std::string fill_template(std::string_view text, std::string_view id, std::string_view root) {
+std::string fill_template(std::string_view text, const argparse::Command& root) {
+  const std::string id = identifier(root.name());
+  const std::string variable = frontend::completion_variable(root.name());
   std::string out;
   out.reserve(text.size());
   while (!text.empty()) {
@@ -93,8 +54,11 @@ std::string fill_template(std::string_view text, std::string_view id, std::strin
       out += id;
       text.remove_prefix(4);
     } else if (text.starts_with("@ROOT@")) {
-      out += root;
+      out += root.name();
       text.remove_prefix(6);
+    } else if (text.starts_with("@VAR@")) {
+      out += variable;
+      text.remove_prefix(5);
     } else {
       out += '@';
       text.remove_prefix(1);

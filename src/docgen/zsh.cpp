@@ -1,12 +1,10 @@
-// The zsh completion function. Every listed command gets a function that
-// hands its options and positionals to `_arguments`; a command with
-// subcommands offers their names with descriptions and dispatches to the
-// chosen one's function (an alias to its command's), and `help` offers
-// command names level by level.
+// The zsh completion function: a shim that hands the words of the line to the
+// program (src/frontend/complete.h) and its answer to zsh, the candidates
+// with their descriptions through `_describe` and file names through
+// `_files`.
 
 #include <string>
 
-#include "argparse/listing.h"
 #include "docgen/docgen.h"
 #include "docgen/tree.h"
 
@@ -14,128 +12,46 @@ namespace vesk::docgen {
 
 namespace {
 
-// `text` for the inside of `[...]` in an `_arguments` entry.
-std::string bracketed(std::string_view text) {
-  std::string out;
-  for (const char c : first_sentence(text)) {
-    if (c == '[' || c == ']' || c == '\\' || c == ':') out += '\\';
-    out += c;
-  }
-  return out;
+constexpr std::string_view kShim = R"zsh(
+# Completes the word at the cursor with what @ROOT@ itself offers there.
+_@ID@() {
+    # The words as @ROOT@ receives them, quotes removed; the one at the cursor
+    # up to the cursor.
+    local -a answer described
+    answer=("${(@f)$(@VAR@=zsh ${~words[1]} -- "${(@Q)words[2,CURRENT-1]}" "${(Q)PREFIX}" 2>/dev/null)}")
+    [[ $answer[1] == :* ]] || return 1
+
+    local directive=${${answer[1]#:}%%$'\t'*} prefix= line
+    [[ $answer[1] == *$'\t'* ]] && prefix=${answer[1]#*$'\t'}
+    # `name:description`, or the name alone, a colon in it escaped.
+    for line in "${(@)answer[2,-1]}"; do
+        if [[ $line == *$'\t'* ]]; then
+            described+=("${${line%%$'\t'*}//:/\\:}:${line#*$'\t'}")
+        else
+            described+=("${line//:/\\:}")
+        fi
+    done
+    local ret=1
+    (( $#described )) && _describe -t @ID@-candidates @ROOT@ described && ret=0
+    if [[ $directive == files ]]; then
+        [[ -n $prefix ]] && compset -P "${(b)prefix}"
+        _files && ret=0
+    fi
+    return ret
 }
 
-// `text` for the description part of a `name:description` item.
-std::string described(std::string_view text) {
-  std::string out;
-  for (const char c : first_sentence(text)) {
-    if (c == ':' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out;
-}
-
-std::string option_entry(const argparse::Arg& arg) {
-  const auto spellings = option_spellings(arg);
-  const bool ends_parsing = arg.long_name() == "help" || arg.long_name() == "version";
-  std::string exclusion;
-  if (ends_parsing) {
-    exclusion = "(- *)";
-  } else if (spellings.size() > 1) {
-    exclusion = "(";
-    for (std::size_t i = 0; i < spellings.size(); ++i) {
-      exclusion += (i > 0 ? " " : "") + spellings[i];
-    }
-    exclusion += ")";
-  }
-  std::string value;
-  if (arg.is_option()) {
-    value = ":" + arg.value_name().str() + ":";
-    value += arg.type() == argparse::ValueType::kPath ? "_files" : " ";
-  }
-  std::string out;
-  for (const std::string& spelling : spellings) {
-    std::string suffix;
-    if (arg.is_option()) suffix = spelling.starts_with("--") ? '=' : '+';
-    out += " \\\n        " +
-           single_quoted(exclusion + spelling + suffix + "[" + bracketed(arg.help()) + "]" + value);
-  }
-  return out;
-}
-
-std::string positional_entry(const argparse::Arg& arg, std::size_t position) {
-  const std::string name = arg.value_name().str() + ": ";
-  if (arg.is_list()) return single_quoted("*:" + name);
-  const std::string place = std::to_string(position);
-  return single_quoted(place + (arg.is_required() ? ":" : "::") + name);
-}
+if [[ $zsh_eval_context[-1] == loadautofunc ]]; then
+    _@ID@ "$@"
+else
+    compdef _@ID@ @ROOT@
+fi
+)zsh";
 
 }  // namespace
 
 std::string zsh_completion(const argparse::Command& root) {
-  const std::string root_name(root.name());
-  std::string out = "#compdef " + root_name + "\n# zsh completion for " + root_name +
-                    "\n# Generated from the command tree at build time; do not edit.\n";
-  for (const ListedCommand& c : listed_commands(root)) {
-    const argparse::Command& cmd = *c.path.back();
-    const std::string fn = "_" + identifier(c.key);
-    const auto subs = child_commands(cmd);
-
-    out += "\n" + fn + "() {\n";
-    if (!subs.empty())
-      out += "    local curcontext=$curcontext state line\n    typeset -A opt_args\n";
-    out += "    _arguments -s -S";
-    if (!subs.empty()) out += " -C";
-    for (const argparse::Arg* arg : argparse::listed_options(cmd)) out += option_entry(*arg);
-    std::size_t position = 0;
-    for (const argparse::Arg* arg : argparse::listed_positionals(cmd)) {
-      out += " \\\n        " + positional_entry(*arg, ++position);
-    }
-    if (!subs.empty()) {
-      out += " \\\n        '1: :" + fn + "_commands' \\\n        '*:: :->command'";
-    }
-    out += "\n";
-    if (!subs.empty()) {
-      out += "    [[ $state == command ]] || return\n";
-      out += "    curcontext=\"${curcontext%:*:*}:" + identifier(c.key) + "-$words[1]:\"\n";
-      out += "    case $words[1] in\n";
-      for (const argparse::Command* sub : subs) {
-        std::string pattern(sub->name());
-        for (std::string_view alias : sub->aliases()) {
-          pattern += '|';
-          pattern += alias;
-        }
-        out += "        " + pattern + ") " + fn + "_" + identifier(sub->name()) + " ;;\n";
-      }
-      out += "        help) " + fn + "_help ;;\n";
-      out += "    esac\n";
-    }
-    out += "}\n";
-    if (subs.empty()) continue;
-
-    out += "\n" + fn + "_commands() {\n    local -a commands=(\n";
-    for (const argparse::Command* sub : argparse::listed_subcommands(cmd)) {
-      out += "        " + single_quoted(std::string(sub->name()) + ":" + described(sub->about())) +
-             "\n";
-    }
-    out +=
-        "    )\n    _describe -t commands " + single_quoted(c.key + " command") + " commands\n}\n";
-
-    // `help` names commands one level after another.
-    out += "\n" + fn +
-           "_help() {\n    local curcontext=$curcontext state line\n    typeset -A opt_args\n";
-    out += "    _arguments -C '1: :" + fn + "_commands' '*:: :->command'\n";
-    out += "    [[ $state == command ]] || return\n";
-    out += "    case $words[1] in\n";
-    for (const argparse::Command* sub : subs) {
-      if (child_commands(*sub).empty()) continue;
-      out += "        " + std::string(sub->name()) + ") " + fn + "_" + identifier(sub->name()) +
-             "_help ;;\n";
-    }
-    out += "    esac\n}\n";
-  }
-  out += "\nif [[ $zsh_eval_context[-1] == loadautofunc ]]; then\n    _" + identifier(root_name) +
-         " \"$@\"\nelse\n    compdef _" + identifier(root_name) + " " + root_name + "\nfi\n";
-  return out;
+  return "#compdef " + std::string(root.name()) + "\n# zsh completion for " +
+         std::string(root.name()) + "\n" + shim_header(root) + fill_template(kShim, root);
 }
 
 }  // namespace vesk::docgen

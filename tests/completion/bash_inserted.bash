@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Types each LINE into an interactive bash on a pseudo-terminal, with the
-# completion script SCRIPT loaded, presses Tab once and prints the line as
-# readline then holds it:
+# completion shim from SHARE_DIR loaded, presses Tab once and prints the line
+# as readline then holds it:
 #
-#   bash_inserted.bash SCRIPT LINE...
+#   bash_inserted.bash SHARE_DIR LINE...
 #
 # For each LINE it prints `[LINE] -> [EDITED LINE]`. This shows what the
-# completion function cannot: how bash quotes what it inserts. Nothing is
+# completion function cannot: what bash inserts, and how it quotes it. Nothing is
 # ever run; each line is erased before the next.
 
 set -u
-script_file=$1
+script_file=$1/bash-completion/completions/vesk
 shift
 rc=$(mktemp)
 trap 'rm -f "$rc"' EXIT

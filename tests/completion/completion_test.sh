@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# Drives a generated completion script in a real shell and checks what it
-# offers:
+# Drives a completion shim in a real shell and checks what the shell offers:
 #
-#   completion_test.sh bash|zsh|fish SHARE_DIR
+#   completion_test.sh bash|zsh|fish SHARE_DIR VESK
 #
-# SHARE_DIR holds the generated files in their installed layout. Exits with 0
-# when every line offers what it should, 1 when one does not, and 77 when the
-# shell is not installed.
+# SHARE_DIR holds the generated shims in their installed layout; VESK is the
+# built program, which the shims run. The rows of cases.txt marked for the
+# shell must offer what the engine offers (with the file names when the
+# engine asks for them); the lines below check what the shim alone does:
+# file names quoted and unquoted, descriptions, and what bash and zsh insert.
+# Exits with 0 when every line offers what it should, 1 when one does not,
+# and 77 when the shell is not installed.
 
 set -euo pipefail
 shell=$1
 share=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 export LC_ALL=C
+PATH=$(cd "$(dirname "$3")" && pwd):$PATH
+unset VESK_COMPLETE
 
 command -v "$shell" >/dev/null || { echo "$shell is not installed: skipped"; exit 77; }
 
@@ -25,39 +30,41 @@ mkdir "$files/sub dir"
 touch "$files/my file.txt" "$files/it's.txt" "$files/-dash.txt"
 
 # The line typed, then each candidate offered for its last word (sorted), all
-# separated by `|`. Hidden commands and aliases are never candidates; an
-# alias leads to its command's options; an option on the line, the last word
-# included, is not offered again; an option's value completes to files for a
-# path option and to nothing otherwise; `help` names commands, `help` itself
-# among them, and then nothing.
-cases=(
-    "vesk li|list|list-working|live"
-    "vesk live st|start|stop"
-    "vesk poll x --|--help|--live|--once|--psyche|--pulse-interval|--session-id|--setup|--timeout"
-    "vesk |cleanup-session|doctor|gsd-setup|help|list|list-working|live|new-alarm|plugin-session-start|poll|reboot|ring|send|session-resume|setup|stop|whoami"
-    "vesk live |amend-signoff|boot-spine|clear-psyche|commune|context-save|fork|help|list|list-psyches|pick-spec|psyche-download|pulse-wait|revive|signoff|start|stop"
-    "vesk help live p|pick-spec|psyche-download|pulse-wait"
-    "vesk deliver t --|--deferred|--help|--reply-to"
-    "vesk poll x --timeout 5 --|--help|--live|--once|--psyche|--pulse-interval|--session-id|--setup"
-    "vesk poll x --once --|--help|--live|--psyche|--pulse-interval|--session-id|--setup|--timeout"
-    "vesk live stop --all --|--help"
-    "vesk live signoff x -|--help|--message|-h|-m"
-    "vesk -|--help|--version|-V|-h"
-    "vesk help he|help"
-    "vesk live help he|help"
-    "vesk help live he|help"
-    "vesk help help |"
-    "vesk live help help |"
-    "vesk reply |"
-    "vesk hook-c|"
-    "vesk poll x --timeout |"
+# separated by `|`.
+cases=()
+# The rows of cases.txt for this shell: the candidates, and the names in the
+# test directory that start with the value where the engine asks for files.
+while IFS= read -r row; do
+    [[ -z $row || $row == '#'* ]] && continue
+    IFS='|' read -r typed directive candidates shells <<<"${row// | /|}"
+    [[ " $shells " == *" all "* || " $shells " == *" $shell "* ]] || continue
+    cursor=${typed##*[}
+    cursor=${cursor%]}
+    line="${typed%[*}$cursor"
+    read -r -a want <<<"$candidates"
+    if [[ ${want[0]} != = ]]; then
+        echo "cases.txt: only exact rows can be driven through a shell: $row" >&2
+        exit 2
+    fi
+    want=("${want[@]:1}")
+    if [[ $directive == files* ]]; then
+        prefix=${directive#files}
+        prefix=${prefix# }
+        for name in "$files/${cursor#"$prefix"}"*; do
+            [[ -e $name ]] && want+=("${name#"$files/"}")
+        done
+    fi
+    sorted=$(printf '%s\n' "${want[@]}" | sort | tr '\n' '|')
+    cases+=("$line|${sorted%|}")
+done <"$here/cases.txt"
+
+cases+=(
     "vesk new-alarm s t --message-file $files/no|$files/notes.md|$files/notes.txt"
     "vesk new-alarm s t --message-file my|my file.txt"
     "vesk new-alarm s t --message-file=my|my file.txt"
     "vesk new-alarm s t --message-file sub\\ |sub dir"
     "vesk new-alarm s t --message-file \"it|it's.txt"
     "vesk new-alarm s t --message-file 'my|my file.txt"
-    "vesk new-alarm s t --message-file |-dash.txt|it's.txt|my file.txt|notes.md|notes.txt|sub dir"
 )
 
 # The line typed, then a description that it must show. zsh and fish show
@@ -67,14 +74,30 @@ descriptions=(
     "vesk poll x --t|TCP accept timeout in milliseconds (default: 500)"
 )
 
-# bash alone: the line typed, then the line after one Tab in an interactive
-# bash, where bash quotes the name it inserts.
+# bash and zsh: the line typed, then the line after one Tab in an
+# interactive shell, where the shell inserts a unique candidate and quotes
+# the file name it inserts.
 inserted=(
+    "vesk send bob --def|vesk send bob --deferred "
+    "vesk poll x --onc|vesk poll x --once "
     "vesk new-alarm s t --message-file my|vesk new-alarm s t --message-file my\\ file.txt "
-    "vesk new-alarm s t --message-file sub\\ |vesk new-alarm s t --message-file sub\\ dir/"
     "vesk new-alarm s t --message-file \"it|vesk new-alarm s t --message-file \"it's.txt\" "
     "vesk new-alarm s t --message-file -|vesk new-alarm s t --message-file -dash.txt "
 )
+[[ $shell == bash ]] && inserted+=(
+    "vesk new-alarm s t --message-file sub\\ |vesk new-alarm s t --message-file sub\\ dir/"
+)
+
+# The shim loads without a word on either stream.
+case $shell in
+    bash) loaded=$(bash --norc -c 'source "$1"' _ "$share/bash-completion/completions/vesk" 2>&1) ;;
+    zsh) loaded=$(zsh -n "$share/zsh/site-functions/_vesk" 2>&1) ;;
+    fish) loaded=$(fish --no-config -c 'source $argv[1]' "$share/fish/vendor_completions.d/vesk.fish" 2>&1) ;;
+esac
+if [[ -n $loaded ]]; then
+    echo "FAIL ($shell): loading the shim printed: $loaded"
+    exit 1
+fi
 
 lines=()
 for c in "${cases[@]}" "${descriptions[@]}"; do lines+=("${c%%|*}"); done
@@ -88,7 +111,8 @@ case $shell in
     *) echo "unknown shell: $shell" >&2; exit 2 ;;
 esac
 
-# The harness prints `@@ LINE`, then `- CANDIDATE` and `= DESCRIPTION` lines.
+# The harness prints `@@ LINE`, then `- CANDIDATE` and `= DESCRIPTION` lines,
+# and (zsh) `! ROW` for a row of the listing that ends in a bare `--`.
 declare -A offered said
 order=()
 while IFS= read -r out; do
@@ -132,19 +156,7 @@ for c in "${cases[@]}"; do
         fail "[$line] -> $want" "$got_here"
     fi
 done
-if [[ $shell == bash ]]; then
-    lines=()
-    for c in "${inserted[@]}"; do lines+=("${c%%|*}"); done
-    edited=$(bash "$here/bash_inserted.bash" "$share/bash-completion/completions/vesk" "${lines[@]}")
-    for c in "${inserted[@]}"; do
-        want="[${c%%|*}] -> [${c#*|}]"
-        if grep -qxF -- "$want" <<<"$edited"; then
-            passed=$((passed + 1))
-        else
-            fail "$want" "$(grep -F -- "[${c%%|*}]" <<<"$edited")"
-        fi
-    done
-else
+if [[ $shell != bash ]]; then
     for c in "${descriptions[@]}"; do
         line=${c%%|*}
         if grep -qxF -- "${c#*|}" <<<"${said[$line]-}"; then
@@ -153,15 +165,18 @@ else
             fail "[$line] shows '${c#*|}'" "$(tr '\n' '|' <<<"${said[$line]%$'\n'}")"
         fi
     done
-    # No description is cut inside a parenthetical remark.
-    for line in "${order[@]}"; do
-        while IFS= read -r text; do
-            opened=${text//[^(]/}
-            closed=${text//[^)]/}
-            if [[ ${#opened} -ne ${#closed} ]]; then
-                fail "[$line] shows a description with unbalanced parentheses" "$text"
-            fi
-        done <<<"${said[$line]%$'\n'}"
+fi
+if [[ $shell != fish ]]; then
+    lines=()
+    for c in "${inserted[@]}"; do lines+=("${c%%|*}"); done
+    edited=$("$shell" "$here/${shell}_inserted.$shell" "$share" "${lines[@]}")
+    for c in "${inserted[@]}"; do
+        want="[${c%%|*}] -> [${c#*|}]"
+        if grep -qxF -- "$want" <<<"$edited"; then
+            passed=$((passed + 1))
+        else
+            fail "$want" "$(grep -F -- "[${c%%|*}]" <<<"$edited")"
+        fi
     done
 fi
 echo "$passed passed, $failed failed"

@@ -5,7 +5,8 @@
 #   zsh_candidates.zsh FUNCTION_DIR LINE...
 #
 # For each LINE it prints `@@ LINE`, then `- CANDIDATE` for each candidate,
-# one a line and sorted, then `= DESCRIPTION` for each description shown.
+# one a line and sorted, then `= DESCRIPTION` for each description shown and
+# `! ROW` for each row of the listing that ends in a bare `--`.
 #
 # The lines are typed into one `zsh -f -i` on a pseudo-terminal, each
 # followed by a Tab and then erased. compadd is wrapped to print every
@@ -45,6 +46,8 @@ compadd() {
   if (( i < \${@[(i)(-|--)]} )); then
     shown=("\${(@P)@[i+1]}")
     [[ \${@[1,(i)(-|--)]} == *-E* ]] || builtin compadd -D shown "\$@"
+    # A row that ends in a bare "--": names without a description.
+    print -r -l -- "<bare>"\${^\${(M)shown:#(|*[[:space:]])--[[:space:]]#}}
     shown=(\${(M)shown:#*-- *})
     (( \$#shown )) && print -r -l -- "<said>"\${^\${shown#*-- }%%[[:space:]]##}
   fi
@@ -85,10 +88,12 @@ for line in "$@"; do
   zpty -w -n z $'\C-e\C-u'
   local -a hits=(${(f)${out//$'\r'/}})
   local -a said=(${${(M)hits:#<said>*}#<said>})
+  local -a bare=(${${(M)hits:#<bare>*}#<bare>})
   hits=(${${(M)hits:#<hit>*}#<hit>})
   print -r -- "@@ $line"
   (( $#hits )) && print -r -l -- "- "${^${(@o)hits}}
   (( $#said )) && print -r -l -- "= "${^${(@ou)said}}
+  (( $#bare )) && print -r -l -- "! "${^bare}
 done
 zpty -d z
 rm -f $setup
