@@ -1,0 +1,107 @@
+// The error value itself: its kind's name, copies and moves that keep their
+// own command chain, completion against another tree, and context facts
+// built from errors that no matcher made.
+
+#include "vesk/argparse/error.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "vesk/argparse/arg.h"
+#include "vesk/argparse/command.h"
+
+namespace vesk::argparse {
+namespace {
+
+constexpr Arg kLeafArgs[] = {Arg::option("period").type(ValueType::kU64)};
+constexpr Command kLeaf = Command("leaf").about("A leaf").args(kLeafArgs);
+constexpr const Command* kSubs[] = {&kLeaf};
+constexpr Command kApp = Command("app").subcommands(kSubs);
+constexpr Command kOther = Command("other");
+
+TEST(ParseError, KindNames) {
+  struct Case {
+    ErrorKind kind;
+    std::string_view name;
+  };
+  const Case cases[] = {
+      {ErrorKind::kDisplayHelp, "DisplayHelp"},
+      {ErrorKind::kDisplayVersion, "DisplayVersion"},
+      {ErrorKind::kDisplayHelpOnMissingArgumentOrSubcommand,
+       "DisplayHelpOnMissingArgumentOrSubcommand"},
+      {ErrorKind::kInvalidSubcommand, "InvalidSubcommand"},
+      {ErrorKind::kUnknownArgument, "UnknownArgument"},
+      {ErrorKind::kMissingRequiredArgument, "MissingRequiredArgument"},
+      {ErrorKind::kMissingSubcommand, "MissingSubcommand"},
+      {ErrorKind::kInvalidValue, "InvalidValue"},
+      {ErrorKind::kNoValueGiven, "NoValueGiven"},
+      {ErrorKind::kArgumentGivenTwice, "ArgumentGivenTwice"},
+      {ErrorKind::kFlagGivenValue, "FlagGivenValue"},
+      {ErrorKind::kInvalidUtf8, "InvalidUtf8"},
+      // A value outside the enumeration, as a cast can make.
+      {static_cast<ErrorKind>(200), "Unknown"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(to_string(c.kind), c.name);
+}
+
+// Copied or moved, by construction or assignment, an error keeps its facts
+// and a chain that starts at its own copy of the root: it outlives the error
+// it came from.
+TEST(ParseError, CopiesAndMovesKeepTheirOwnChain) {
+  const Command* const path[] = {&kApp, &kLeaf};
+  const auto made = [&] {
+    return ParseError(ErrorKind::kInvalidValue, path, {.word = "x", .arguments = {&kLeafArgs[0]}});
+  };
+  const ErrorContext expected = made().context();
+  ASSERT_EQ(expected.command_path, (std::vector<std::string>{"app", "leaf"}));
+
+  std::optional<ParseError> source(made());
+  ParseError copied = ParseError(ErrorKind::kDisplayHelp, "other");
+  copied = *source;
+  ParseError moved = ParseError(ErrorKind::kDisplayHelp, "other");
+  moved = made();
+  ParseError self = made();
+  const ParseError& alias = self;
+  self = alias;
+  source.reset();
+  for (const ParseError* e : {&copied, &moved, &self}) {
+    EXPECT_EQ(e->kind(), ErrorKind::kInvalidValue);
+    EXPECT_EQ(e->context(), expected);
+    EXPECT_EQ(e->message(), made().message());
+    ASSERT_EQ(e->commands().size(), 2u);
+    // Its own copy of the root, held inside the error.
+    const auto* root = reinterpret_cast<const char*>(e->commands().front());
+    const auto* inside = reinterpret_cast<const char*>(e);
+    EXPECT_TRUE(root >= inside && root < inside + sizeof(ParseError));
+    EXPECT_EQ(e->commands().back(), &kLeaf);
+  }
+}
+
+// Completed against another tree, an error's chain is that root alone.
+TEST(ParseError, CompleteReplacesTheChain) {
+  const Command* const path[] = {&kApp, &kLeaf};
+  ParseError error(ErrorKind::kMissingSubcommand, path);
+  error.complete(kOther);
+  ASSERT_EQ(error.commands().size(), 1u);
+  EXPECT_EQ(error.context().command_path, std::vector<std::string>{"other"});
+}
+
+// Facts without a matcher: a letter alone is the word at fault, and a list of
+// subcommands needs commands to list.
+TEST(ParseError, ContextFromFactsAlone) {
+  const Command* const path[] = {&kApp};
+  EXPECT_EQ(ParseError(ErrorKind::kUnknownArgument, path, {.letter = 'z'}).context().invalid_value,
+            "-z");
+  EXPECT_EQ(ParseError(ErrorKind::kUnknownArgument, path, {}).context().invalid_value, "");
+  const ErrorFacts listing = {.word = "x", .lists_subcommands = true};
+  EXPECT_EQ(ParseError(ErrorKind::kInvalidSubcommand, path, listing).context().valid_values,
+            (std::vector<std::string>{"leaf", "help"}));
+  EXPECT_TRUE(
+      ParseError(ErrorKind::kInvalidSubcommand, {}, listing).context().valid_values.empty());
+}
+
+}  // namespace
+}  // namespace vesk::argparse
