@@ -103,5 +103,30 @@ TEST(ParseError, ContextFromFactsAlone) {
       ParseError(ErrorKind::kInvalidSubcommand, {}, listing).context().valid_values.empty());
 }
 
+// The debug form names every fact that applies, in a fixed order.
+TEST(ParseError, DebugStringNamesEveryFact) {
+  const Command* const path[] = {&kApp};
+  const ParseError error(ErrorKind::kInvalidSubcommand, path,
+                         {.word = "lef", .lists_subcommands = true});
+  EXPECT_EQ(error.debug_string(),
+            "ParseError { kind: InvalidSubcommand, context: { invalid_value: \"lef\", "
+            "suggestion: \"leaf\", tip: \"a similar subcommand exists: 'leaf'\", valid_values: "
+            "[\"leaf\", \"help\"], usage: \"app [COMMAND]\", command_path: [\"app\"] }, message: "
+            "\"unrecognized subcommand 'lef'\" }");
+}
+
+// Errors are equal when their kind, facts and commands are.
+TEST(ParseError, Equality) {
+  const Command* const shallow[] = {&kApp};
+  const Command* const deep[] = {&kApp, &kLeaf};
+  const ErrorFacts facts = {.word = "x"};
+  EXPECT_EQ(ParseError(ErrorKind::kUnknownArgument, deep, facts),
+            ParseError(ErrorKind::kUnknownArgument, deep, facts));
+  EXPECT_FALSE(ParseError(ErrorKind::kUnknownArgument, deep, facts) ==
+               ParseError(ErrorKind::kUnknownArgument, shallow, facts));
+  EXPECT_FALSE(ParseError(ErrorKind::kUnknownArgument, deep, facts) ==
+               ParseError(ErrorKind::kInvalidValue, deep, facts));
+}
+
 }  // namespace
 }  // namespace vesk::argparse

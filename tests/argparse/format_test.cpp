@@ -1,0 +1,56 @@
+// The formatter's layout and roles on a grammar of the test's own: where help
+// texts leave the names' line, and which words of a usage line are
+// placeholders.
+
+#include "argparse/format.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "vesk/argparse/arg.h"
+#include "vesk/argparse/command.h"
+#include "vesk/argparse/help.h"
+
+namespace vesk::argparse {
+namespace {
+
+constexpr Arg kArgs[] = {
+    Arg::positional("id").required(),
+    Arg::option("period").help("How often"),
+};
+constexpr Command kCmd = Command("c").args(kArgs);
+constexpr const Command* kPath[] = {&kCmd};
+
+// Help texts share the names' line while at least 30 columns are left for
+// them past the column where they start; here that column is 17 (the indent,
+// `-v, --verbose` and the gap), so 47 columns is the narrowest width that
+// keeps them there.
+TEST(Format, HelpTextsLeaveTheLineBelowThirtyColumns) {
+  static constexpr Arg kFlags[] = {Arg::flag("verbose").short_name('v').help("Be loud about it")};
+  static constexpr Command kLoud = Command("loud").args(kFlags);
+  const Command* const path[] = {&kLoud};
+  const std::string wide = render_help(path, {.width = 47});
+  const std::string narrow = render_help(path, {.width = 46});
+  EXPECT_NE(wide.find("  -v, --verbose  Be loud about it\n"), std::string::npos) << wide;
+  EXPECT_NE(narrow.find("  -v, --verbose\n          Be loud about it\n"), std::string::npos)
+      << narrow;
+}
+
+// In `<ID>` only the name is a placeholder; the brackets are plain.
+TEST(Format, UsagePlaceholdersAreTheNamesAlone) {
+  const StyledText usage = format::usage(kPath);
+  std::vector<std::pair<std::string, Role>> runs;
+  for (const StyledText::Run& run : usage.runs()) {
+    runs.emplace_back(usage.text().substr(run.begin, run.end - run.begin), run.role);
+  }
+  EXPECT_EQ(usage.text(), "c [OPTIONS] <ID>");
+  EXPECT_EQ(runs, (std::vector<std::pair<std::string, Role>>{{"c", Role::kLiteral},
+                                                             {"OPTIONS", Role::kPlaceholder},
+                                                             {"ID", Role::kPlaceholder}}));
+}
+
+}  // namespace
+}  // namespace vesk::argparse
