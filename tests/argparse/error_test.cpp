@@ -103,6 +103,31 @@ TEST(ParseError, ContextFromFactsAlone) {
       ParseError(ErrorKind::kInvalidSubcommand, {}, listing).context().valid_values.empty());
 }
 
+// An invalid value's message says what the argument's type takes.
+TEST(ParseError, InvalidValueSaysWhatIsExpected) {
+  static constexpr Arg kTyped[] = {
+      Arg::option("on").type(ValueType::kBool),
+      Arg::option("text"),
+      Arg::option("file").type(ValueType::kPath),
+  };
+  static constexpr Command kTypes = Command("types").args(kTyped);
+  const Command* const path[] = {&kTypes};
+  struct Case {
+    std::size_t arg;
+    std::string message;
+  };
+  const Case cases[] = {
+      {0, "invalid value 'x' for '--on <ON>': expected 'true' or 'false'"},
+      {1, "invalid value 'x' for '--text <TEXT>': expected text"},
+      {2, "invalid value 'x' for '--file <FILE>': expected path"},
+  };
+  for (const Case& c : cases) {
+    const ParseError error(ErrorKind::kInvalidValue, path,
+                           {.word = "x", .arguments = {&kTyped[c.arg]}});
+    EXPECT_EQ(error.message(), c.message);
+  }
+}
+
 // The debug form names every fact that applies, in a fixed order.
 TEST(ParseError, DebugStringNamesEveryFact) {
   const Command* const path[] = {&kApp};

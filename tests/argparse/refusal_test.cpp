@@ -15,7 +15,10 @@ namespace vesk::argparse::refusal {
 namespace {
 
 constexpr Command kLeaf = Command("leaf").about("A leaf");
-constexpr const Command* kGroupSubs[] = {&kLeaf};
+constexpr Command kTip = Command("tip").about("The end of a twig");
+constexpr const Command* kTwigSubs[] = {&kTip};
+constexpr Command kTwig = Command("twig").about("A twig").subcommands(kTwigSubs);
+constexpr const Command* kGroupSubs[] = {&kLeaf, &kTwig};
 constexpr Command kGroup = Command("group").about("Visible").subcommands(kGroupSubs);
 constexpr Command kInner = Command("inner").about("Under a hidden command");
 constexpr const Command* kSecretSubs[] = {&kInner};
@@ -40,6 +43,11 @@ TEST(Refusal, SubcommandTips) {
   for (const Case& c : cases) {
     EXPECT_EQ(invalid_subcommand(kPath, c.word).context().tip, c.tip) << c.word;
   }
+
+  // Below the root, the line tried names every command on the way.
+  const Command* const in_group[] = {&kRoot, &kGroup};
+  EXPECT_EQ(invalid_subcommand(in_group, "tip").context().tip,
+            "'tip' is a subcommand of 'twig': try 'app group twig tip'");
 }
 
 // After `--` a word is a value already: no tip says to put `--` before it.
