@@ -52,5 +52,15 @@ TEST(Format, UsagePlaceholdersAreTheNamesAlone) {
                                                              {"ID", Role::kPlaceholder}}));
 }
 
+// An argument's help with its default note: after the help, or alone; a
+// flag's default is no note.
+TEST(Format, ArgumentHelpWithItsDefault) {
+  EXPECT_EQ(format::argument_help(Arg::option("mode").help("How").default_value("fast")),
+            "How [default: fast]");
+  EXPECT_EQ(format::argument_help(Arg::option("mode").default_value("fast")), "[default: fast]");
+  EXPECT_EQ(format::argument_help(Arg::flag("all").help("Every one").default_value("false")),
+            "Every one");
+}
+
 }  // namespace
 }  // namespace vesk::argparse
