@@ -52,6 +52,28 @@ TEST(Format, UsagePlaceholdersAreTheNamesAlone) {
                                                              {"ID", Role::kPlaceholder}}));
 }
 
+// A usage line fills the width and wraps under its first word, or at half
+// the width when the command's name is long for it.
+TEST(Format, UsageLineWraps) {
+  static constexpr Arg kFour[] = {
+      Arg::positional("alpha").required(), Arg::positional("beta").required(),
+      Arg::positional("gamma").required(), Arg::positional("delta").required()};
+  static constexpr Command kFours = Command("c").args(kFour);
+  const Command* const path[] = {&kFours};
+  struct Case {
+    std::size_t width;
+    std::string text;
+  };
+  const Case cases[] = {
+      {39, "Usage: c <ALPHA> <BETA> <GAMMA> <DELTA>\n"},
+      {38, "Usage: c <ALPHA> <BETA> <GAMMA>\n         <DELTA>\n"},
+      {30, "Usage: c <ALPHA> <BETA>\n         <GAMMA> <DELTA>\n"},
+      {16, "Usage: c <ALPHA>\n        <BETA>\n        <GAMMA>\n        <DELTA>\n"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(format::usage_line(path, c.width).text(), c.text) << c.width;
+}
+
 // An argument's help with its default note: after the help, or alone; a
 // flag's default is no note.
 TEST(Format, ArgumentHelpWithItsDefault) {
