@@ -12,6 +12,7 @@
 
 #include "vesk/argparse/arg.h"
 #include "vesk/argparse/command.h"
+#include "vesk/argparse/report.h"
 
 namespace vesk::argparse {
 namespace {
@@ -126,6 +127,33 @@ TEST(ParseError, InvalidValueSaysWhatIsExpected) {
                            {.word = "x", .arguments = {&kTyped[c.arg]}});
     EXPECT_EQ(error.message(), c.message);
   }
+}
+
+// The message of each kind the matcher makes from its facts.
+TEST(ParseError, MessagesFromFacts) {
+  static constexpr Arg kArgs[] = {Arg::option("on").type(ValueType::kBool), Arg::flag("all")};
+  static constexpr Command kCmd = Command("cmd").args(kArgs);
+  const Command* const path[] = {&kCmd};
+  struct Case {
+    ErrorKind kind;
+    ErrorFacts facts;
+    std::string message;
+  };
+  const Case cases[] = {
+      {ErrorKind::kNoValueGiven,
+       {.arguments = {&kArgs[0]}},
+       "a value is required for '--on <ON>' but none was supplied"},
+      {ErrorKind::kFlagGivenValue,
+       {.word = "yes", .arguments = {&kArgs[1]}},
+       "unexpected value 'yes' for '--all' found; the flag takes no value"},
+      {ErrorKind::kMissingSubcommand, {}, "'cmd' requires a subcommand but one was not provided"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseError(c.kind, path, c.facts).message(), c.message);
+}
+
+// Help made elsewhere and handed over as the message is shown as it is.
+TEST(ParseError, HelpGivenAsAMessageIsShownAsItIs) {
+  EXPECT_EQ(render_error(ParseError(ErrorKind::kDisplayHelp, "Some help")), "Some help\n");
 }
 
 // The debug form names every fact that applies, in a fixed order.
