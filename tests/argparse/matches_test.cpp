@@ -166,7 +166,7 @@ TEST_F(ArgMatchesDeathTest, UndeclaredIdOrWrongTypeStopsTheProgram) {
                "argument 'gen'");
   // By place: the first place past the declared arguments.
   EXPECT_DEATH(m.take_one_at<std::string>(std::size(kArgs)),
-               "program defect: the command declares no argument at the index '6'");
+               "program defect: the command declares no argument at the index '6'\n$");
 }
 
 }  // namespace
