@@ -68,8 +68,8 @@ class Matcher {
   using Step = bool;
 
   // The steps below are made twice: to match a whole line, and to match the
-  // words before a cursor (kToCursor), so that matching a line pays nothing
-  // for the other. All but match_level and finish are kept out of line: as
+  // words before a cursor (kToCursor), so that matching a line never asks
+  // which of the two it is doing. All but match_level and finish are kept out of line: as
   // templates, the compiler would inline them into match_level, which costs
   // an ordinary parse more instructions than it saves.
   template <bool kToCursor>
