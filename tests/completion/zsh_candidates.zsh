@@ -66,24 +66,11 @@ comppostfuncs=(print-end)
 print -r -- '<ready>'
 SETUP
 
-local line out chunk
-zpty z zsh -f -i || { rm -f $setup; exit 1 }
-zpty -w z "source ${(q)setup}"
-if ! zpty -r z chunk '*<ready>*'; then
-  print -u2 "zsh did not start"
-  zpty -d z
-  rm -f $setup
-  exit 1
-fi
+source ${0:A:h}/zpty_session.zsh
+local line out
+zpty_start
 for line in "$@"; do
-  out=
-  zpty -w -n z "$line"$'\t'
-  if ! zpty -r z out '*<end>*'; then
-    print -u2 "no completion for: $line"
-    zpty -d z
-    rm -f $setup
-    exit 1
-  fi
+  zpty_type "$line"$'\t' '*<end>*' "no completion for: $line"
   # Erase the line for the next one.
   zpty -w -n z $'\C-e\C-u'
   local -a hits=(${(f)${out//$'\r'/}})
@@ -95,5 +82,4 @@ for line in "$@"; do
   (( $#said )) && print -r -l -- "= "${^${(@ou)said}}
   (( $#bare )) && print -r -l -- "! "${^bare}
 done
-zpty -d z
-rm -f $setup
+zpty_stop

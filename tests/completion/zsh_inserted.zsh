@@ -33,24 +33,11 @@ bindkey '^Y' erase-line
 print -r -- '<ready>'
 SETUP
 
-local line out chunk
-zpty z zsh -f -i || { rm -f $setup; exit 1 }
-zpty -w z "source ${(q)setup}"
-if ! zpty -r z chunk '*<ready>*'; then
-  print -u2 "zsh did not start"
-  zpty -d z
-  rm -f $setup
-  exit 1
-fi
+source ${0:A:h}/zpty_session.zsh
+local line out
+zpty_start
 for line in "$@"; do
-  out=
-  zpty -w -n z "$line"$'\t\C-t'
-  if ! zpty -r z out '*</line>*'; then
-    print -u2 "no line back for: $line"
-    zpty -d z
-    rm -f $setup
-    exit 1
-  fi
+  zpty_type "$line"$'\t\C-t' '*</line>*' "no line back for: $line"
   out=${${out##*<line>}%</line>*}
   print -r -- "[$line] -> [$out]"
   # Empty the line, and see it empty before the next is typed.
@@ -60,5 +47,4 @@ for line in "$@"; do
     [[ $out == *'<line></line>'* ]] && break
   done
 done
-zpty -d z
-rm -f $setup
+zpty_stop
