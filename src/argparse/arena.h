@@ -31,8 +31,10 @@ class FrameArena final : public std::pmr::memory_resource {
   }
 
   void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+    // A block starts inside the buffer, so that giving it back can tell it
+    // from the heap's: an empty block at a full buffer comes from the heap.
     const std::size_t at = (used_ + alignment - 1) & ~(alignment - 1);
-    if (at <= kSize && bytes <= kSize - at) {
+    if (at < kSize && bytes <= kSize - at) {
       used_ = at + bytes;
       return buffer_ + at;
     }
