@@ -85,9 +85,6 @@ class ArgField {
  public:
   constexpr ArgField(T R::*member, argparse::Arg arg) : member(member), arg_(arg) {}
 
-  [[nodiscard]] constexpr ArgField long_name(std::string_view name) const {
-    return {member, arg_.long_name(name)};
-  }
   [[nodiscard]] constexpr ArgField short_name(char c) const { return {member, arg_.short_name(c)}; }
   [[nodiscard]] constexpr ArgField default_value(std::string_view text) const {
     return {member, arg_.default_value(text)};
