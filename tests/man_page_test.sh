@@ -32,6 +32,14 @@ narrow=$(groff -man -ww -z -rLL=38n "$page" 2>&1)
 check "groff -man -ww on a 40-column terminal gives no warning" test -z "$narrow"
 [[ -n $narrow ]] && echo "$narrow"
 
+# The source: names to type are bold with minus signs (a hyphen may print as
+# a dash that a shell does not take), placeholders are italic.
+source_has() { grep -qF -- "$1" "$page"; }
+source_lacks() { ! grep -qF -- "$1" "$page"; }
+check "option names in bold with minus signs" source_has '\fB\-V\fR, \fB\-\-version\fR'
+check "no option name with a hyphen" source_lacks '\fB-'
+check "placeholders in italic" source_has '\fBvesk poll\fR [\fIOPTIONS\fR] <\fIID\fR> [\fIMODE\fR]'
+
 text=$(groff -man -Tutf8 -ww "$page" 2>/dev/null | sed 's/\x1b\[[0-9;]*m//g; s/.\x08//g')
 has() { grep -qF -- "$1" <<<"$text"; }
 lacks() { ! grep -qE -- "$1" <<<"$text"; }

@@ -451,6 +451,8 @@ TEST_F(MatcherTest, HelpVersionAndMissingSubcommands) {
       {{"app", "help", "help", "tool"}, ErrorKind::kUnknownArgument, {"app", "help"}},
       {{"app", "help", "bogus"}, ErrorKind::kInvalidSubcommand, {"app"}},
       {{"app", "help", "tool", "extra"}, ErrorKind::kUnknownArgument, {"app", "help"}},
+      // `help` names a subcommand only of a command that has some.
+      {{"app", "help", "tool", "help"}, ErrorKind::kUnknownArgument, {"app", "help"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.words));

@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "argparse/format.h"
+#include "argparse/styled.h"
 #include "vesk/argparse/arg.h"
 #include "vesk/argparse/command.h"
 #include "vesk/argparse/error.h"
@@ -62,6 +66,41 @@ TEST(Refusal, NoEscapeTipAfterTheEscape) {
                 .context()
                 .tip,
             "");
+}
+
+// In a tip, the word at fault is marked as invalid and what would work as
+// valid; the rest is plain.
+TEST(Refusal, TipsMarkTheWordAndWhatWouldWork) {
+  static constexpr Arg kArgs[] = {Arg::option("name"),
+                                  Arg::positional("count").type(ValueType::kU32)};
+  static constexpr Command kTake = Command("take").args(kArgs);
+  const Command* const take[] = {&kTake};
+  static constexpr Arg kText[] = {Arg::positional("text")};
+  static constexpr Command kSay = Command("say").args(kText);
+  const Command* const say[] = {&kSay};
+  using Marked = std::vector<std::pair<std::string, Role>>;
+  struct Case {
+    ParseError error;
+    Marked marked;
+  };
+  const Case cases[] = {
+      {invalid_subcommand(kPath, "leaf"),
+       {{"'leaf'", Role::kInvalid}, {"'app group leaf'", Role::kValid}}},
+      {invalid_subcommand(kPath, "grop"), {{"'group'", Role::kValid}}},
+      {unknown_argument(take, {.word = "--nmae"}), {{"'--name'", Role::kValid}}},
+      {unknown_argument(take, {.word = "-5", .open_positional = &kArgs[1]}), {}},
+      {unknown_argument(say, {.word = "-x", .open_positional = &kText[0]}),
+       {{"'-x'", Role::kInvalid}}},
+      {unknown_argument(kPath, {.word = "group", .after_escape = true}),
+       {{"'group'", Role::kInvalid}}},
+  };
+  for (const Case& c : cases) {
+    Marked marked;
+    for (const Span& span : format::tip(c.error)) {
+      if (span.role != Role::kPlain) marked.emplace_back(span.text, span.role);
+    }
+    EXPECT_EQ(marked, c.marked) << c.error.context().tip;
+  }
 }
 
 // An error made of a kind alone names no command to search: no tip.
