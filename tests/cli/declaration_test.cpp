@@ -4,6 +4,7 @@
 
 #include "cli/declaration.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -55,6 +56,33 @@ static_assert(!names_every_member_in_order(kLastLeftOut));
 
 struct Empty {};
 static_assert(names_every_member_in_order(declare<Empty>("Empty", Command("empty"))));
+
+// The sizes of record that no command has yet: their members are found in
+// order all the same.
+struct Seven {
+  int a, b, c, d, e, f, g;
+};
+struct Eight {
+  int a, b, c, d, e, f, g, h;
+};
+struct Ten {
+  int a, b, c, d, e, f, g, h, i, j;
+};
+static_assert([] {
+  Seven r{};
+  return member_addresses<7>(r) ==
+         std::array<const void*, 7>{&r.a, &r.b, &r.c, &r.d, &r.e, &r.f, &r.g};
+}());
+static_assert([] {
+  Eight r{};
+  return member_addresses<8>(r) ==
+         std::array<const void*, 8>{&r.a, &r.b, &r.c, &r.d, &r.e, &r.f, &r.g, &r.h};
+}());
+static_assert([] {
+  Ten r{};
+  return member_addresses<10>(r) ==
+         std::array<const void*, 10>{&r.a, &r.b, &r.c, &r.d, &r.e, &r.f, &r.g, &r.h, &r.i, &r.j};
+}());
 
 // What the member's type fixes: value type, list, and whether the argument
 // is required (not optional, not a flag, not a list, no default).
