@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory_resource>
 #include <vector>
 
@@ -19,7 +20,8 @@ using Arena = FrameArena<kSize>;
 bool inside(const Arena& arena, const void* p) {
   const auto* begin = reinterpret_cast<const std::byte*>(&arena);
   const auto* at = static_cast<const std::byte*>(p);
-  return at >= begin && at < begin + sizeof(Arena);
+  // std::less orders pointers into different objects too.
+  return !std::less<>{}(at, begin) && std::less<>{}(at, begin + sizeof(Arena));
 }
 
 TEST(FrameArena, BlocksAreAlignedDisjointAndOnTheFrame) {
