@@ -86,8 +86,8 @@ void render_quoted(std::string& out, std::string_view bytes) {
     }
     const argparse::Decoded decoded = argparse::decode_sequence<kEncoding>(bytes.substr(i));
     if (decoded.length == 0) {
+      // A byte of 0x80 or more: always two hex digits.
       out += "\\x";
-      if (byte < 0x10) out += '0';
       append_hex(out, byte);
       ++i;
       continue;
