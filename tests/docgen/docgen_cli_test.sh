@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# vesk-docgen's own command line: what it says and the status it exits with
+# when it is used wrongly or cannot write, and that it leaves no part-written
+# file behind.
+#
+#   docgen_cli_test.sh VESK_DOCGEN
+
+set -uo pipefail
+docgen=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+
+passed=0
+failed=0
+# expect STATUS TEXT COMMAND...: the command exits with STATUS and its
+# standard error holds TEXT.
+expect() {
+    local status=$1 text=$2
+    shift 2
+    local err
+    err=$("$@" 2>&1 >/dev/null)
+    local got=$?
+    if [[ $got -eq $status && $err == *"$text"* ]]; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        echo "FAIL: $* exited $got (want $status) with: $err (want: $text)"
+    fi
+}
+
+expect 2 "usage: vesk-docgen bash|zsh|fish|man OUTPUT" "$docgen"
+expect 2 "usage: vesk-docgen bash|zsh|fish|man OUTPUT" "$docgen" man
+expect 2 "vesk-docgen: unknown output 'pdf'" "$docgen" pdf "$dir/page"
+expect 1 "vesk-docgen: cannot open $dir/missing/page: " "$docgen" man "$dir/missing/page"
+# A file size limit below the page's size: the write fails (the signal that
+# would end the program is ignored, so the write reports it).
+expect 1 "vesk-docgen: cannot write $dir/page" \
+    bash -c 'ulimit -f 1; trap "" XFSZ; exec "$0" "$@"' "$docgen" man "$dir/page"
+expect 0 "" "$docgen" man "$dir/whole"
+for file in "$dir/page" "$dir/missing"; do
+    if [[ -e $file ]]; then
+        failed=$((failed + 1))
+        echo "FAIL: $file was left behind"
+    fi
+done
+if [[ ! -s $dir/whole ]]; then
+    failed=$((failed + 1))
+    echo "FAIL: no page written"
+fi
+
+echo "$passed passed, $failed failed"
+[[ $failed -eq 0 ]]
