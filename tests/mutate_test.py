@@ -292,6 +292,13 @@ class RunTest(unittest.TestCase):
         (self.tools / "hang").unlink()
         return proc, build_pid
 
+    def test_a_build_that_never_ends_is_a_timeout(self):
+        (self.tools / "hang").write_text("1")
+        result = self.run_mutate("--build-time-limit", "1")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("killed:     3 (timeout: 3)", result.stdout)
+        self.assertEqual(self.source.read_bytes(), self.original)
+
     def test_survivors_resume_and_equivalents(self):
         proc, _ = self.hang_at(2)
         proc.send_signal(signal.SIGTERM)
