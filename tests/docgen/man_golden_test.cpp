@@ -1,5 +1,6 @@
 // The manual page as vesk-docgen writes it, compared with its reviewed copy:
-// every word of its prose, its examples and its markup.
+// every word of its prose, its examples and its markup; and what the page
+// writer escapes, on a tree of the test's own.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,9 @@
 #include <sstream>
 #include <string>
 
+#include "docgen/docgen.h"
 #include "golden.h"
+#include "vesk/argparse/command.h"
 
 namespace {
 
@@ -17,6 +20,18 @@ TEST(ManPageGolden, WholePage) {
   std::ostringstream page;
   page << in.rdbuf();
   vesk::testing::expect_golden(VESK_DOCGEN_TEST_DIR "/vesk.1.golden", page.str());
+}
+
+// Text that roff would read as its own is escaped: a backslash, a byte that
+// is not UTF-8 (shown as U+FFFD), a character past ASCII; the title is the
+// name in capitals, from its first letter to its last.
+TEST(ManPage, EscapesWhatRoffWouldRead) {
+  static constexpr vesk::argparse::Command kRoot =
+      vesk::argparse::Command("azure-z").about("Back\\slash, stray \x80 byte, caf\xc3\xa9");
+  const std::string page = vesk::docgen::man_page(kRoot, "", {});
+  EXPECT_NE(page.find(".TH AZURE-Z 1 "), std::string::npos) << page;
+  EXPECT_NE(page.find("Back\\eslash, stray \\[uFFFD] byte, caf\\[u00E9]\n"), std::string::npos)
+      << page;
 }
 
 }  // namespace
