@@ -34,4 +34,11 @@ TEST(ManPage, EscapesWhatRoffWouldRead) {
       << page;
 }
 
+// A shim's function is named after the program, with what a shell name cannot
+// hold made `_`: letters and digits at the ends of their ranges stay.
+TEST(Shim, FunctionNamedAfterTheProgram) {
+  static constexpr vesk::argparse::Command kRoot = vesk::argparse::Command("az-09.AZ");
+  EXPECT_NE(vesk::docgen::bash_completion(kRoot).find("\n_az_09_AZ() {\n"), std::string::npos);
+}
+
 }  // namespace
