@@ -28,7 +28,7 @@
 
 #include "fuzz_input.h"
 #include "vesk/argparse/command.h"
-#include "vesk/argparse/report.h"
+#include "vesk/argparse/output.h"
 #include "vesk/argparse/result.h"
 #include "vesk/argparse/value.h"
 #include "vesk/cli/parse.h"
@@ -71,7 +71,7 @@ bool same(const Outcome& a, const Outcome& b) {
 }
 
 std::string describe(const Outcome& outcome) {
-  if (!outcome) return outcome.error().debug_string();
+  if (!outcome) return debug_string(outcome.error());
   if (!outcome->command) return "a Cli without a command";
   return vesk::cli::to_debug_string(*outcome->command);
 }
@@ -89,11 +89,11 @@ void check_accepted(const vesk::cli::Cli& cli, bool words_are_utf8) {
 
 void check_refused(const vesk::argparse::ParseError& error,
                    std::span<const std::string_view> words) {
-  const std::string debug = error.debug_string();
-  if (error.message().empty()) broken("a refusal has a message", debug);
+  const std::string debug = debug_string(error);
+  if (error_message(error).empty()) broken("a refusal has a message", debug);
   // The offending word, as the refusal shows it, is (part of) a word that
   // was given: never a neighbour's, never garbled.
-  if (const std::string& shown = error.context().invalid_value; !shown.empty()) {
+  if (const std::string& shown = error_context(error).invalid_value; !shown.empty()) {
     bool found = false;
     for (std::size_t i = 1; i < words.size() && !found; ++i) {
       found = vesk::argparse::to_utf8_lossy(words[i]).find(shown) != std::string::npos;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "frontend/complete.h"
+#include "frontend/completion_protocol.h"
 #include "vesk/cli/parse.h"
 #include "vesk/cli/render.h"
 #include "vesk/cli/root.h"

@@ -19,6 +19,7 @@
 #include "outcome_row.h"
 #include "vesk/argparse/argv.h"
 #include "vesk/argparse/error.h"
+#include "vesk/argparse/output.h"
 #include "vesk/argparse/result.h"
 #include "vesk/argparse/value.h"
 #include "vesk/cli/parse.h"
@@ -453,11 +454,11 @@ TEST(BadInput, HugeWordsAreShownShortened) {
     args.insert(args.end(), words.begin(), words.end());
     const Outcome result = vesk::cli::parse_command_line(std::span<const std::string>(args));
     ASSERT_FALSE(result);
-    const vesk::argparse::ErrorContext& context = result.error().context();
-    SCOPED_TRACE(result.error().debug_string().substr(0, 300));
-    EXPECT_LT(result.error().message().size(), 200u);
+    const vesk::argparse::ErrorContext& context = error_context(result.error());
+    SCOPED_TRACE(debug_string(result.error()).substr(0, 300));
+    EXPECT_LT(error_message(result.error()).size(), 200u);
     EXPECT_LT(context.tip.size(), 200u);
-    EXPECT_NE(result.error().message().find("aaa\u2026aaa"), std::string::npos);
+    EXPECT_NE(error_message(result.error()).find("aaa\u2026aaa"), std::string::npos);
     EXPECT_NE(context.invalid_value.find(mib), std::string::npos);
   }
 }

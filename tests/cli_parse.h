@@ -23,6 +23,7 @@
 
 #include "case_vectors.h"
 #include "vesk/argparse/argv.h"
+#include "vesk/argparse/output.h"
 #include "vesk/argparse/result.h"
 #include "vesk/cli/parse.h"
 #include "vesk/cli/records.h"
@@ -117,8 +118,7 @@ inline vesk::argparse::Result<Cli> parse_args(vesk::argparse::ArgvView args) {
 
 inline const Commands& require_command(const vesk::argparse::Result<Cli>& result) {
   if (!result) {
-    fail("expected the command line to parse, but it was refused: " +
-         result.error().debug_string());
+    fail("expected the command line to parse, but it was refused: " + debug_string(result.error()));
   }
   if (!result->command) fail("expected a parsed command, but none was present");
   return *result->command;

@@ -15,12 +15,11 @@
 #include <utility>
 #include <vector>
 
-#include "argparse/listing.h"
+#include "argparse/declaring/listing.h"
 #include "conformance_vectors.h"
-#include "frontend/complete.h"
+#include "frontend/completion_protocol.h"
 #include "run_program.h"
-#include "vesk/argparse/help.h"
-#include "vesk/argparse/report.h"
+#include "vesk/argparse/output.h"
 #include "vesk/cli/parse.h"
 #include "vesk/cli/root.h"
 #include "vesk/frontend/report.h"

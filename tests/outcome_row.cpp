@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "vesk/argparse/output.h"
 #include "vesk/argparse/result.h"
 #include "vesk/argparse/value.h"
 #include "vesk/cli/parse.h"
@@ -31,8 +32,8 @@ bool is_one_line(std::string_view text) {
 
 bool names_word(const vesk::argparse::ParseError& error, std::string_view word) {
   const auto has = [&](const std::string& text) { return text.find(word) != std::string::npos; };
-  return has(error.message()) || has(error.context().invalid_value) ||
-         has(error.context().invalid_arg);
+  return has(error_message(error)) || has(error_context(error).invalid_value) ||
+         has(error_context(error).invalid_arg);
 }
 
 bool is_request(ErrorKind kind) {
@@ -60,7 +61,7 @@ void expect_outcome(const Row& row) {
                          << shown(result->command ? cli::to_debug_string(*result->command)
                                                   : "no command");
     const vesk::argparse::ParseError& error = result.error();
-    const std::string debug = error.debug_string();
+    const std::string debug = debug_string(error);
     if (refused->kind) {
       EXPECT_EQ(error.kind(), *refused->kind) << shown(debug);
     } else {
@@ -71,7 +72,7 @@ void expect_outcome(const Row& row) {
     return;
   }
   const auto& accepted = std::get<Accepted>(row.expected);
-  ASSERT_TRUE(result) << shown(result.error().debug_string());
+  ASSERT_TRUE(result) << shown(debug_string(result.error()));
   ASSERT_TRUE(result->command.has_value());
   const std::string rendering = cli::to_debug_string(*result->command);
   EXPECT_TRUE(is_one_line(rendering)) << shown(rendering);

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "argparse/wtf8.h"
+#include "argparse/matching/wtf8.h"
 #include "run_program.h"
 
 namespace vesk::testing {

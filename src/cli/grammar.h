@@ -1,6 +1,7 @@
 // The `vesk` grammar: the declarations of every command, by family
-// (messaging.h, session.h, hooks.h, live_agents.h), and the root that holds
-// the top-level commands in index order, which is the order of `Commands`.
+// (messaging.h, session.h, hooks.h, live_agents.h), and the top-level
+// commands in index order, which is the order of `Commands`; the root that
+// holds them is in root.cpp.
 // Internal to the grammar library.
 
 #ifndef VESK_CLI_GRAMMAR_H_
@@ -21,10 +22,6 @@ inline constexpr const auto& kTopLevelCommands = kCommandsOf<Commands>;
 inline constexpr auto kTopLevelTable =
     argparse::subcommand_table<argparse::subcommand_table_slots(kTopLevelCommands)>(
         kTopLevelCommands);
-
-// The root `vesk` (root_declaration.cpp). Its definition stays out of view
-// of build_root_command, which is then a plain copy.
-extern const argparse::Command kRoot;
 
 }  // namespace vesk::cli::grammar
 

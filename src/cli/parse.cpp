@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "argparse/arena.h"
+#include "argparse/matching/frame_arena.h"
 #include "cli/extract.h"
 #include "vesk/argparse/matcher.h"
 #include "vesk/cli/root.h"
@@ -18,12 +18,14 @@ argparse::Result<Cli> parse_command_line(argparse::ArgvView args) {
   // The record is filled where it will be returned from: every path
   // returns `out`, so it is never moved.
   argparse::Result<Cli> out{Cli{}};
-  const argparse::Command root = build_root_command();
+  const argparse::Command& root = build_root_command();
   auto matched = argparse::match(root, args, &arena);
   if (!matched) {
     out = std::move(matched).error();
   } else if (auto error = extract_cli_into(matched.value(), out.value())) {
-    error->complete(build_root_command());
+    // Extraction states a kind and a message; the error is about the root.
+    const argparse::Command* const about[] = {&root};
+    error->set_commands(about);
     out = std::move(*error);
   }
   return out;

@@ -6,10 +6,10 @@
 #include <type_traits>
 #include <variant>
 
-#include "argparse/wtf8.h"
+#include "argparse/matching/wtf8.h"
 #include "cli/grammar.h"
-#include "cli/unicode.h"
-#include "vesk/argparse/utf8_decode.h"
+#include "cli/unicode_properties.h"
+#include "vesk/argparse/detail/utf8_sequence.h"
 
 namespace vesk::cli {
 

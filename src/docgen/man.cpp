@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "argparse/format.h"
-#include "argparse/listing.h"
-#include "argparse/styled.h"
+#include "argparse/declaring/listing.h"
+#include "argparse/writing/help_format.h"
+#include "argparse/writing/styled_text.h"
 #include "docgen/docgen.h"
 #include "docgen/tree.h"
 #include "vesk/argparse/command.h"
-#include "vesk/argparse/utf8_decode.h"
+#include "vesk/argparse/detail/utf8_sequence.h"
 
 namespace vesk::docgen {
 

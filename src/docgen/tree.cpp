@@ -1,8 +1,8 @@
 #include "docgen/tree.h"
 
-#include "argparse/listing.h"
-#include "argparse/spelling.h"
-#include "frontend/complete.h"
+#include "argparse/declaring/listing.h"
+#include "argparse/writing/spelling.h"
+#include "frontend/completion_protocol.h"
 
 namespace vesk::docgen {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "argparse/spelling.h"
+#include "argparse/writing/spelling.h"
 #include "vesk/argparse/arg.h"
 #include "vesk/argparse/command.h"
 

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cwchar>
 
-#include "argparse/wtf8.h"
+#include "argparse/matching/wtf8.h"
 #include "frontend/platform.h"
 
 namespace vesk::frontend {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "frontend/platform.h"
-#include "vesk/argparse/report.h"
+#include "vesk/argparse/output.h"
 
 namespace vesk::frontend {
 

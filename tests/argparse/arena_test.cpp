@@ -1,7 +1,5 @@
 // The parse's frame arena: where its blocks come from and that they hold.
 
-#include "argparse/arena.h"
-
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -10,6 +8,8 @@
 #include <functional>
 #include <memory_resource>
 #include <vector>
+
+#include "argparse/matching/frame_arena.h"
 
 namespace vesk::argparse {
 namespace {

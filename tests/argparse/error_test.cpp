@@ -1,5 +1,5 @@
-// The error value itself: its kind's name, copies and moves that keep their
-// own command chain, completion against another tree, and context facts
+// The error value itself: its kind's name, copies and moves, equality, the
+// errors a program makes about a command of its tree, and context facts
 // built from errors that no matcher made.
 
 #include "vesk/argparse/error.h"
@@ -10,9 +10,10 @@
 #include <string>
 #include <utility>
 
+#include "argparse/refusing/refusal.h"
 #include "vesk/argparse/arg.h"
 #include "vesk/argparse/command.h"
-#include "vesk/argparse/report.h"
+#include "vesk/argparse/output.h"
 
 namespace vesk::argparse {
 namespace {
@@ -49,14 +50,15 @@ TEST(ParseError, KindNames) {
 }
 
 // Copied or moved, by construction or assignment, an error keeps its facts
-// and a chain that starts at its own copy of the root: it outlives the error
-// it came from.
-TEST(ParseError, CopiesAndMovesKeepTheirOwnChain) {
+// and its tip, and a chain that points into the tree it was made against; a
+// moved-from error stays a valid error that can be copied, assigned and shown.
+TEST(ParseError, CopiesAndMovesKeepEverything) {
   const Command* const path[] = {&kApp, &kLeaf};
   const auto made = [&] {
-    return ParseError(ErrorKind::kInvalidValue, path, {.word = "x", .arguments = {&kLeafArgs[0]}});
+    return ParseError(ErrorKind::kInvalidValue, path, {.word = "x", .arguments = {&kLeafArgs[0]}},
+                      {.kind = TipKind::kSimilarSubcommand, .command = &kLeaf});
   };
-  const ErrorContext expected = made().context();
+  const ErrorContext expected = error_context(made());
   ASSERT_EQ(expected.command_path, (std::vector<std::string>{"app", "leaf"}));
 
   std::optional<ParseError> source(made());
@@ -67,41 +69,80 @@ TEST(ParseError, CopiesAndMovesKeepTheirOwnChain) {
   ParseError self = made();
   const ParseError& alias = self;
   self = alias;
+  ParseError from = made();
+  ParseError taken(std::move(from));
   source.reset();
-  for (const ParseError* e : {&copied, &moved, &self}) {
-    EXPECT_EQ(e->kind(), ErrorKind::kInvalidValue);
-    EXPECT_EQ(e->context(), expected);
-    EXPECT_EQ(e->message(), made().message());
+  for (const ParseError* e : {&copied, &moved, &self, &taken}) {
+    EXPECT_EQ(*e, made());
+    EXPECT_EQ(error_context(*e), expected);
+    EXPECT_EQ(e->tip(), made().tip());
     ASSERT_EQ(e->commands().size(), 2u);
-    // Its own copy of the root, held inside the error.
-    const auto* root = reinterpret_cast<const char*>(e->commands().front());
-    const auto* inside = reinterpret_cast<const char*>(e);
-    EXPECT_TRUE(root >= inside && root < inside + sizeof(ParseError));
+    EXPECT_EQ(e->commands().front(), &kApp);
     EXPECT_EQ(e->commands().back(), &kLeaf);
   }
+
+  // What is left of a moved-from error copies, assigns and shows.
+  const ParseError copy_of_moved = from;  // NOLINT(bugprone-use-after-move)
+  ParseError assigned = made();
+  assigned = copy_of_moved;
+  EXPECT_EQ(assigned, copy_of_moved);
+  EXPECT_EQ(assigned.kind(), ErrorKind::kInvalidValue);
+  EXPECT_FALSE(render_error(assigned).empty());
+  from = made();
+  EXPECT_EQ(from, made());
 }
 
-// Completed against another tree, an error's chain is that root alone.
-TEST(ParseError, CompleteReplacesTheChain) {
+// Errors are equal when kind, message, commands, facts and tip are: the same
+// declarations by identity, not by name.
+TEST(ParseError, EqualityComparesEveryPart) {
+  static constexpr Command kVersioned = Command("app").version("2.0").subcommands(kSubs);
   const Command* const path[] = {&kApp, &kLeaf};
+  const Command* const other_root[] = {&kVersioned, &kLeaf};
+  const ParseError base(ErrorKind::kUnknownArgument, path, {.word = "x"});
+  EXPECT_EQ(base, ParseError(ErrorKind::kUnknownArgument, path, {.word = "x"}));
+  EXPECT_NE(base, ParseError(ErrorKind::kUnknownArgument, other_root, {.word = "x"}));
+  const Command* const shallow[] = {&kApp};
+  EXPECT_NE(base, ParseError(ErrorKind::kUnknownArgument, shallow, {.word = "x"}));
+  EXPECT_NE(base, ParseError(ErrorKind::kInvalidSubcommand, path, {.word = "x"}));
+  EXPECT_NE(base, ParseError(ErrorKind::kUnknownArgument, path, {.word = "y"}));
+  EXPECT_NE(base, ParseError(ErrorKind::kUnknownArgument, path, {.word = "x"},
+                             {.kind = TipKind::kEscapeValue}));
+  EXPECT_NE(base, ParseError(ErrorKind::kUnknownArgument, "x", path));
+}
+
+// An error a program makes shows the usage of the command it is about, and
+// set_commands replaces the chain.
+TEST(ParseError, ProgramErrorsShowTheirCommandsUsage) {
+  const Command* const path[] = {&kApp, &kLeaf};
+  const ParseError about_leaf(ErrorKind::kInvalidValue, "no such period", path);
+  EXPECT_EQ(render_error(about_leaf),
+            "error: no such period\n"
+            "\n"
+            "Usage: app leaf [OPTIONS]\n"
+            "\n"
+            "For more information, try 'app leaf --help'.\n");
+  EXPECT_EQ(error_message(about_leaf), "no such period");
+
   ParseError error(ErrorKind::kMissingSubcommand, path);
-  error.complete(kOther);
+  const Command* const other[] = {&kOther};
+  error.set_commands(other);
   ASSERT_EQ(error.commands().size(), 1u);
-  EXPECT_EQ(error.context().command_path, std::vector<std::string>{"other"});
+  EXPECT_EQ(error_context(error).command_path, std::vector<std::string>{"other"});
 }
 
 // Facts without a matcher: a letter alone is the word at fault, and a list of
 // subcommands needs commands to list.
 TEST(ParseError, ContextFromFactsAlone) {
   const Command* const path[] = {&kApp};
-  EXPECT_EQ(ParseError(ErrorKind::kUnknownArgument, path, {.letter = 'z'}).context().invalid_value,
-            "-z");
-  EXPECT_EQ(ParseError(ErrorKind::kUnknownArgument, path, {}).context().invalid_value, "");
-  const ErrorFacts listing = {.word = "x", .lists_subcommands = true};
-  EXPECT_EQ(ParseError(ErrorKind::kInvalidSubcommand, path, listing).context().valid_values,
+  EXPECT_EQ(
+      error_context(ParseError(ErrorKind::kUnknownArgument, path, {.letter = 'z'})).invalid_value,
+      "-z");
+  EXPECT_EQ(error_context(ParseError(ErrorKind::kUnknownArgument, path, {})).invalid_value, "");
+  const detail::RefusalFacts listing = {.word = "x", .lists_subcommands = true};
+  EXPECT_EQ(error_context(ParseError(ErrorKind::kInvalidSubcommand, path, listing)).valid_values,
             (std::vector<std::string>{"leaf", "help"}));
   EXPECT_TRUE(
-      ParseError(ErrorKind::kInvalidSubcommand, {}, listing).context().valid_values.empty());
+      error_context(ParseError(ErrorKind::kInvalidSubcommand, {}, listing)).valid_values.empty());
 }
 
 // An invalid value's message says what the argument's type takes.
@@ -125,7 +166,7 @@ TEST(ParseError, InvalidValueSaysWhatIsExpected) {
   for (const Case& c : cases) {
     const ParseError error(ErrorKind::kInvalidValue, path,
                            {.word = "x", .arguments = {&kTyped[c.arg]}});
-    EXPECT_EQ(error.message(), c.message);
+    EXPECT_EQ(error_message(error), c.message);
   }
 }
 
@@ -136,7 +177,7 @@ TEST(ParseError, MessagesFromFacts) {
   const Command* const path[] = {&kCmd};
   struct Case {
     ErrorKind kind;
-    ErrorFacts facts;
+    detail::RefusalFacts facts;
     std::string message;
   };
   const Case cases[] = {
@@ -148,7 +189,8 @@ TEST(ParseError, MessagesFromFacts) {
        "unexpected value 'yes' for '--all' found; the flag takes no value"},
       {ErrorKind::kMissingSubcommand, {}, "'cmd' requires a subcommand but one was not provided"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ParseError(c.kind, path, c.facts).message(), c.message);
+  for (const Case& c : cases)
+    EXPECT_EQ(error_message(ParseError(c.kind, path, c.facts)), c.message);
 }
 
 // Help made elsewhere and handed over as the message is shown as it is.
@@ -159,26 +201,12 @@ TEST(ParseError, HelpGivenAsAMessageIsShownAsItIs) {
 // The debug form names every fact that applies, in a fixed order.
 TEST(ParseError, DebugStringNamesEveryFact) {
   const Command* const path[] = {&kApp};
-  const ParseError error(ErrorKind::kInvalidSubcommand, path,
-                         {.word = "lef", .lists_subcommands = true});
-  EXPECT_EQ(error.debug_string(),
+  const ParseError error = refusal::invalid_subcommand(path, "lef");
+  EXPECT_EQ(debug_string(error),
             "ParseError { kind: InvalidSubcommand, context: { invalid_value: \"lef\", "
             "suggestion: \"leaf\", tip: \"a similar subcommand exists: 'leaf'\", valid_values: "
             "[\"leaf\", \"help\"], usage: \"app [COMMAND]\", command_path: [\"app\"] }, message: "
             "\"unrecognized subcommand 'lef'\" }");
-}
-
-// Errors are equal when their kind, facts and commands are.
-TEST(ParseError, Equality) {
-  const Command* const shallow[] = {&kApp};
-  const Command* const deep[] = {&kApp, &kLeaf};
-  const ErrorFacts facts = {.word = "x"};
-  EXPECT_EQ(ParseError(ErrorKind::kUnknownArgument, deep, facts),
-            ParseError(ErrorKind::kUnknownArgument, deep, facts));
-  EXPECT_FALSE(ParseError(ErrorKind::kUnknownArgument, deep, facts) ==
-               ParseError(ErrorKind::kUnknownArgument, shallow, facts));
-  EXPECT_FALSE(ParseError(ErrorKind::kUnknownArgument, deep, facts) ==
-               ParseError(ErrorKind::kInvalidValue, deep, facts));
 }
 
 }  // namespace

@@ -2,17 +2,16 @@
 // texts leave the names' line, and which words of a usage line are
 // placeholders.
 
-#include "argparse/format.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "argparse/writing/help_format.h"
 #include "vesk/argparse/arg.h"
 #include "vesk/argparse/command.h"
-#include "vesk/argparse/help.h"
+#include "vesk/argparse/output.h"
 
 namespace vesk::argparse {
 namespace {

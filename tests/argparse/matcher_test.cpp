@@ -12,9 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "argparse/wtf8.h"
+#include "argparse/matching/wtf8.h"
 #include "vesk/argparse/arg.h"
 #include "vesk/argparse/command.h"
+#include "vesk/argparse/output.h"
 
 namespace vesk::argparse {
 namespace {
@@ -80,7 +81,7 @@ class MatcherTest : public ::testing::Test {
   // The match of the subcommand, which must have been accepted.
   ArgMatches sub(std::vector<std::string> words) {
     auto& result = parse(std::move(words));
-    EXPECT_TRUE(result.has_value()) << (result ? "" : result.error().debug_string());
+    EXPECT_TRUE(result.has_value()) << (result ? "" : debug_string(result.error()));
     if (!result) {
       // Some match result to go on with; the failure is already reported.
       static constexpr std::string_view kNothing[] = {"plain"};
@@ -168,7 +169,7 @@ TEST(Matcher, AsManyPositionalsAsACommandMayHave) {
   // Each positional is given its own name as its value.
   for (const auto& name : kNames) words.emplace_back(name.data(), name.size());
   auto all = match(kWide, std::span<const std::string>(words));
-  ASSERT_TRUE(all.has_value()) << all.error().debug_string();
+  ASSERT_TRUE(all.has_value()) << debug_string(all.error());
   EXPECT_EQ(all->take_one<std::string>("p00"), "p00");
   EXPECT_EQ(all->take_one<std::string>("p63"), "p63");
 
@@ -176,7 +177,7 @@ TEST(Matcher, AsManyPositionalsAsACommandMayHave) {
   const auto over = match(kWide, std::span<const std::string>(words));
   ASSERT_FALSE(over.has_value());
   EXPECT_EQ(over.error().kind(), ErrorKind::kUnknownArgument);
-  EXPECT_EQ(over.error().context().invalid_value, "over");
+  EXPECT_EQ(error_context(over.error()).invalid_value, "over");
 }
 
 TEST_F(MatcherTest, DoubleDashAndLoneDash) {
@@ -258,7 +259,7 @@ TEST(Matcher, ShortFlagAtTheEndOfAWord) {
   static constexpr Command kCmd = Command("cmd").args(kArgs);
   const std::string_view words[] = {"cmd", std::string_view("-q=", 2)};
   auto result = match(kCmd, std::span<const std::string_view>(words));
-  ASSERT_TRUE(result.has_value()) << result.error().debug_string();
+  ASSERT_TRUE(result.has_value()) << debug_string(result.error());
   EXPECT_EQ(result->take_one<bool>("quiet"), true);
 }
 
@@ -314,12 +315,12 @@ TEST_F(MatcherTest, TypedValues) {
     SCOPED_TRACE(c.words.back());
     auto& result = parse(c.words);
     if (c.count) {
-      ASSERT_TRUE(result.has_value()) << result.error().debug_string();
+      ASSERT_TRUE(result.has_value()) << debug_string(result.error());
       EXPECT_EQ(result->take_subcommand()->take_one<std::uint64_t>("count"), c.count);
     } else {
       ASSERT_FALSE(result.has_value());
       EXPECT_EQ(result.error().kind(), ErrorKind::kInvalidValue);
-      EXPECT_EQ(result.error().context().invalid_arg, "--count <COUNT>");
+      EXPECT_EQ(error_context(result.error()).invalid_arg, "--count <COUNT>");
     }
   }
 
@@ -334,8 +335,8 @@ TEST_F(MatcherTest, TypedValues) {
 TEST_F(MatcherTest, TextMustBeUtf8ButPathsTakeAnyBytes) {
   const ParseError error = refused({"app", "tool", "a\xff", "--file", "b"});
   EXPECT_EQ(error.kind(), ErrorKind::kInvalidUtf8);
-  EXPECT_EQ(error.context().invalid_arg, "<NAME>");
-  EXPECT_EQ(error.context().invalid_value, "a\xEF\xBF\xBD");
+  EXPECT_EQ(error_context(error).invalid_arg, "<NAME>");
+  EXPECT_EQ(error_context(error).invalid_value, "a\xEF\xBF\xBD");
 
   EXPECT_EQ(refused({"app", "tool", "x", "--message", "\xc0\xaf"}).kind(), ErrorKind::kInvalidUtf8);
   EXPECT_EQ(refused({"app", "rest", "h", "ok", "caf\xe9"}).kind(), ErrorKind::kInvalidUtf8);
@@ -393,11 +394,11 @@ TEST_F(MatcherTest, Refusals) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.words));
     const ParseError error = refused(c.words);
-    EXPECT_EQ(error.kind(), c.kind) << error.debug_string();
-    const auto& context = error.context();
+    EXPECT_EQ(error.kind(), c.kind) << debug_string(error);
+    const auto& context = error_context(error);
     EXPECT_TRUE(context.invalid_value == c.named || context.invalid_arg == c.named)
-        << error.debug_string();
-    EXPECT_NE(error.message().find(c.named), std::string::npos) << error.message();
+        << debug_string(error);
+    EXPECT_NE(error_message(error).find(c.named), std::string::npos) << error_message(error);
     EXPECT_FALSE(context.usage.empty());
   }
 }
@@ -457,14 +458,14 @@ TEST_F(MatcherTest, HelpVersionAndMissingSubcommands) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.words));
     const ParseError error = refused(c.words);
-    EXPECT_EQ(error.kind(), c.kind) << error.debug_string();
-    EXPECT_EQ(error.context().command_path, c.path) << error.debug_string();
+    EXPECT_EQ(error.kind(), c.kind) << debug_string(error);
+    EXPECT_EQ(error_context(error).command_path, c.path) << debug_string(error);
   }
-  EXPECT_EQ(refused({"app", "-V"}).message(), "app 2.0");
+  EXPECT_EQ(error_message(refused({"app", "-V"})), "app 2.0");
   EXPECT_EQ(refused({"app", "nest", "leaf"}).kind(), ErrorKind::kMissingRequiredArgument);
   const ParseError missing = refused({"app", "nest", "-h", "x"});
   EXPECT_EQ(missing.kind(), ErrorKind::kDisplayHelp);
-  EXPECT_NE(missing.message().find("Usage: app nest <COMMAND>"), std::string::npos);
+  EXPECT_NE(error_message(missing).find("Usage: app nest <COMMAND>"), std::string::npos);
 }
 
 TEST_F(MatcherTest, MissingSubcommandWhenWordsButNoCommand) {
@@ -476,7 +477,7 @@ TEST_F(MatcherTest, MissingSubcommandWhenWordsButNoCommand) {
   auto result = match(kGroup, std::span<const std::string>(words));
   ASSERT_FALSE(result.has_value());
   EXPECT_EQ(result.error().kind(), ErrorKind::kMissingSubcommand);
-  EXPECT_EQ(result.error().context().valid_values, (std::vector<std::string>{"leaf", "help"}));
+  EXPECT_EQ(error_context(result.error()).valid_values, (std::vector<std::string>{"leaf", "help"}));
 }
 
 // Paths that the vesk grammar never takes: a command with both positionals
@@ -500,18 +501,18 @@ TEST_F(MatcherTest, PositionalsBesideSubcommandsAndArgRequiredElseHelp) {
   EXPECT_EQ(run({"box"}).error().kind(), ErrorKind::kDisplayHelpOnMissingArgumentOrSubcommand);
   // A flag alone is something given: no help, and no subcommand needed.
   auto flag_only = run({"box", "--dry-run"});
-  ASSERT_TRUE(flag_only.has_value()) << flag_only.error().debug_string();
+  ASSERT_TRUE(flag_only.has_value()) << debug_string(flag_only.error());
   EXPECT_EQ(flag_only->subcommand_name(), std::nullopt);
   EXPECT_EQ(flag_only->take_one<bool>("dry_run"), true);
   EXPECT_EQ(flag_only->take_one<std::string>("first"), std::nullopt);
 
   // A subcommand's name first names the subcommand...
   auto sub = run({"box", "leaf", "7"});
-  ASSERT_TRUE(sub.has_value()) << sub.error().debug_string();
+  ASSERT_TRUE(sub.has_value()) << debug_string(sub.error());
   EXPECT_EQ(sub->subcommand_name(), "leaf");
   // ...but once a positional has a value, it is the next positional's value.
   auto open = run({"box", "a", "leaf"});
-  ASSERT_TRUE(open.has_value()) << open.error().debug_string();
+  ASSERT_TRUE(open.has_value()) << debug_string(open.error());
   EXPECT_EQ(open->subcommand_name(), std::nullopt);
   EXPECT_EQ(open->take_one<std::string>("first"), "a");
   EXPECT_EQ(open->take_one<std::string>("second"), "leaf");
@@ -519,7 +520,7 @@ TEST_F(MatcherTest, PositionalsBesideSubcommandsAndArgRequiredElseHelp) {
   const auto full = run({"box", "a", "b", "leaf"});
   ASSERT_FALSE(full.has_value());
   EXPECT_EQ(full.error().kind(), ErrorKind::kUnknownArgument);
-  EXPECT_EQ(full.error().context().invalid_value, "leaf");
+  EXPECT_EQ(error_context(full.error()).invalid_value, "leaf");
 }
 
 // An unknown letter in a cluster of short flags is named alone when it is
@@ -538,23 +539,23 @@ TEST_F(MatcherTest, UnknownLetterInAShortCluster) {
     SCOPED_TRACE(c.word);
     const ParseError error = refused({"app", "tool", "x", c.word});
     EXPECT_EQ(error.kind(), ErrorKind::kUnknownArgument);
-    EXPECT_EQ(error.context().invalid_value, c.named);
-    EXPECT_EQ(error.message(), "unexpected argument '" + c.named + "' found");
+    EXPECT_EQ(error_context(error).invalid_value, c.named);
+    EXPECT_EQ(error_message(error), "unexpected argument '" + c.named + "' found");
   }
 }
 
 TEST_F(MatcherTest, SuggestionsComeFromListedNames) {
   const ParseError command = refused({"app", "tol"});
-  EXPECT_EQ(command.context().suggestion, "tool");
-  EXPECT_EQ(command.context().tip, "a similar subcommand exists: 'tool'");
-  EXPECT_EQ(refused({"app", "secre"}).context().suggestion, "");  // hidden: never offered
+  EXPECT_EQ(error_context(command).suggestion, "tool");
+  EXPECT_EQ(error_context(command).tip, "a similar subcommand exists: 'tool'");
+  EXPECT_EQ(error_context(refused({"app", "secre"})).suggestion, "");  // hidden: never offered
 
   const ParseError option = refused({"app", "tool", "x", "--verbos"});
-  EXPECT_EQ(option.context().suggestion, "--verbose");
-  EXPECT_EQ(option.context().tip, "a similar argument exists: '--verbose'");
+  EXPECT_EQ(error_context(option).suggestion, "--verbose");
+  EXPECT_EQ(error_context(option).tip, "a similar argument exists: '--verbose'");
 
   const ParseError value = refused({"app", "tool", "-1"});
-  EXPECT_EQ(value.context().tip, "to pass '-1' as a value, use '-- -1'");
+  EXPECT_EQ(error_context(value).tip, "to pass '-1' as a value, use '-- -1'");
 }
 
 // A tip names what would work, or there is none.
@@ -596,8 +597,8 @@ TEST_F(MatcherTest, TipsThatWork) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.words));
     const ParseError error = refused(c.words);
-    EXPECT_EQ(error.context().tip, c.tip) << error.debug_string();
-    EXPECT_EQ(error.context().suggestion, c.suggestion) << error.debug_string();
+    EXPECT_EQ(error_context(error).tip, c.tip) << debug_string(error);
+    EXPECT_EQ(error_context(error).suggestion, c.suggestion) << debug_string(error);
   }
 }
 
@@ -608,13 +609,13 @@ TEST_F(MatcherTest, HelpRequestCarriesItsCommands) {
   auto request = match(kRoot, std::span<const std::string>(words));
   ASSERT_FALSE(request.has_value());
   EXPECT_EQ(request.error().kind(), ErrorKind::kDisplayHelp);
-  EXPECT_EQ(request.error().context().command_path, (std::vector<std::string>{"app", "nest"}));
-  EXPECT_NE(request.error().message().find("Usage: app nest <COMMAND>"), std::string::npos);
+  EXPECT_EQ(error_context(request.error()).command_path, (std::vector<std::string>{"app", "nest"}));
+  EXPECT_NE(error_message(request.error()).find("Usage: app nest <COMMAND>"), std::string::npos);
 }
 
 TEST_F(MatcherTest, DebugStringNamesKindContextAndMessage) {
   const ParseError error = refused({"app", "tool", "x", "--count", "abc"});
-  EXPECT_EQ(error.debug_string(),
+  EXPECT_EQ(debug_string(error),
             "ParseError { kind: InvalidValue, context: { invalid_arg: \"--count <COUNT>\", "
             "invalid_value: \"abc\", usage: \"app tool [OPTIONS] <NAME> [MODE]\", command_path: "
             "[\"app\", \"tool\"] }, message: \"invalid value 'abc' for '--count <COUNT>': "
@@ -622,7 +623,7 @@ TEST_F(MatcherTest, DebugStringNamesKindContextAndMessage) {
 
   // Each control character has its own escape, so the form stays one line.
   const ParseError controls = refused({"app", "tool", "x", "y", "t\tq\"b\\n\nr\r\x01\x7f"});
-  const std::string debug = controls.debug_string();
+  const std::string debug = debug_string(controls);
   EXPECT_NE(debug.find(R"(invalid_value: "t\tq\"b\\n\nr\r\u{1}\u{7f}", )"), std::string::npos)
       << debug;
   for (const char c : debug) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "vesk/argparse/matcher.h"
+#include "vesk/argparse/output.h"
 
 namespace vesk::argparse {
 namespace {
@@ -62,7 +63,7 @@ class CountingResource final : public std::pmr::memory_resource {
 // the words must outlive it.
 ArgMatches matched(std::span<const std::string_view> words) {
   auto result = match(kCommand, words);
-  EXPECT_TRUE(result.has_value()) << result.error().debug_string();
+  EXPECT_TRUE(result.has_value()) << debug_string(result.error());
   return std::move(result.value());
 }
 
@@ -147,7 +148,7 @@ TEST(ArgMatches, AListTakesItsDefault) {
   static constexpr Command kTags = Command("tags").args(kTagged);
   static constexpr std::string_view kWords[] = {"tags"};
   auto result = match(kTags, std::span<const std::string_view>(kWords));
-  ASSERT_TRUE(result.has_value()) << result.error().debug_string();
+  ASSERT_TRUE(result.has_value()) << debug_string(result.error());
   EXPECT_EQ(result->take_many("tags"), std::vector<std::string>{"none"});
 }
 

@@ -1,7 +1,7 @@
 // What a refusal offers to mend the input, decided from the words the
 // matcher reports: cases the vesk grammar has no command for.
 
-#include "argparse/refusal.h"
+#include "argparse/refusing/refusal.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "argparse/format.h"
-#include "argparse/styled.h"
+#include "argparse/writing/error_format.h"
+#include "argparse/writing/styled_text.h"
 #include "vesk/argparse/arg.h"
 #include "vesk/argparse/command.h"
 #include "vesk/argparse/error.h"
+#include "vesk/argparse/output.h"
 
 namespace vesk::argparse::refusal {
 namespace {
@@ -45,12 +46,12 @@ TEST(Refusal, SubcommandTips) {
       {"group", ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(invalid_subcommand(kPath, c.word).context().tip, c.tip) << c.word;
+    EXPECT_EQ(error_context(invalid_subcommand(kPath, c.word)).tip, c.tip) << c.word;
   }
 
   // Below the root, the line tried names every command on the way.
   const Command* const in_group[] = {&kRoot, &kGroup};
-  EXPECT_EQ(invalid_subcommand(in_group, "tip").context().tip,
+  EXPECT_EQ(error_context(invalid_subcommand(in_group, "tip")).tip,
             "'tip' is a subcommand of 'twig': try 'app group twig tip'");
 }
 
@@ -60,10 +61,10 @@ TEST(Refusal, NoEscapeTipAfterTheEscape) {
   static constexpr Command kTake = Command("take").args(kArgs);
   const Command* const path[] = {&kTake};
   const Arg* const name = &kArgs[0];
-  EXPECT_EQ(unknown_argument(path, {.word = "-x", .open_positional = name}).context().tip,
+  EXPECT_EQ(error_context(unknown_argument(path, {.word = "-x", .open_positional = name})).tip,
             "to pass '-x' as a value, use '-- -x'");
-  EXPECT_EQ(unknown_argument(path, {.word = "-x", .open_positional = name, .after_escape = true})
-                .context()
+  EXPECT_EQ(error_context(unknown_argument(
+                              path, {.word = "-x", .open_positional = name, .after_escape = true}))
                 .tip,
             "");
 }
@@ -96,10 +97,10 @@ TEST(Refusal, TipsMarkTheWordAndWhatWouldWork) {
   };
   for (const Case& c : cases) {
     Marked marked;
-    for (const Span& span : format::tip(c.error)) {
-      if (span.role != Role::kPlain) marked.emplace_back(span.text, span.role);
+    for (const Fragment& fragment : format::tip(c.error)) {
+      if (fragment.role != Role::kPlain) marked.emplace_back(fragment.text, fragment.role);
     }
-    EXPECT_EQ(marked, c.marked) << c.error.context().tip;
+    EXPECT_EQ(marked, c.marked) << error_context(c.error).tip;
   }
 }
 

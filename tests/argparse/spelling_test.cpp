@@ -1,7 +1,7 @@
 // How names and a person's words are spelled in every text: arguments,
 // command paths, and words shown escaped and bounded.
 
-#include "argparse/spelling.h"
+#include "argparse/writing/spelling.h"
 
 #include <gtest/gtest.h>
 

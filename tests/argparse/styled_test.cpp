@@ -1,20 +1,20 @@
 // Laying out tagged text: where flow breaks lines, what it does with runs
-// of spaces and with spans that meet without one, and the runs that styled
+// of spaces and with fragments that meet without one, and the runs that styled
 // output is written from.
-
-#include "argparse/styled.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "argparse/writing/styled_text.h"
+
 namespace vesk::argparse {
 namespace {
 
 TEST(Styled, FlowBreaksLines) {
   struct Case {
-    std::vector<Span> spans;
+    std::vector<Fragment> fragments;
     std::size_t at;
     std::size_t indent;
     std::size_t width;
@@ -39,8 +39,8 @@ TEST(Styled, FlowBreaksLines) {
   };
   for (const Case& c : cases) {
     StyledText out;
-    flow(out, c.spans, c.at, c.indent, c.width);
-    EXPECT_EQ(out.text(), c.text) << joined_text(c.spans);
+    flow(out, c.fragments, c.at, c.indent, c.width);
+    EXPECT_EQ(out.text(), c.text) << joined_text(c.fragments);
   }
 }
 

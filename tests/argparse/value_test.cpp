@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "argparse/suggest.h"
-#include "argparse/utf8.h"
+#include "argparse/refusing/similarity.h"
+#include "argparse/writing/text_width.h"
 
 namespace vesk::argparse {
 namespace {

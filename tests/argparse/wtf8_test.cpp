@@ -2,7 +2,7 @@
 // from argument bytes. No command line given from Linux can carry an
 // unpaired surrogate, so the conversion is tested here directly.
 
-#include "argparse/wtf8.h"
+#include "argparse/matching/wtf8.h"
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,7 @@
 #include "cli/grammar.h"
 #include "vesk/argparse/command.h"
 #include "vesk/argparse/matcher.h"
+#include "vesk/argparse/output.h"
 #include "vesk/cli/render.h"
 #include "vesk/cli/root.h"
 
@@ -65,7 +66,7 @@ class ExtractTest : public ::testing::Test {
   ArgMatches& matched(const Command& root, std::vector<std::string_view> words) {
     words_ = std::move(words);
     result_.emplace(vesk::argparse::match(root, std::span<const std::string_view>(words_)));
-    EXPECT_TRUE(result_->has_value()) << result_->error().debug_string();
+    EXPECT_TRUE(result_->has_value()) << debug_string(result_->error());
     return result_->value();
   }
 
@@ -83,24 +84,24 @@ TEST_F(ExtractTest, MissingSubcommand) {
   auto commands = extract_commands(matched(kTestRoot, {"vesk"}));
   ASSERT_FALSE(commands.has_value());
   EXPECT_EQ(commands.error().kind(), ErrorKind::kMissingSubcommand);
-  EXPECT_EQ(commands.error().message(), "a subcommand is required but one was not provided");
-  EXPECT_EQ(commands.error().context(), vesk::argparse::ErrorContext{});
+  EXPECT_EQ(error_message(commands.error()), "a subcommand is required but one was not provided");
+  EXPECT_EQ(error_context(commands.error()), vesk::argparse::ErrorContext{});
 
   // A live match result without its subcommand fails the same way, through Live.
   auto live = extract_commands(matched(kTestRoot, {"vesk", "live"}));
   ASSERT_FALSE(live.has_value());
   EXPECT_EQ(live.error().kind(), ErrorKind::kMissingSubcommand);
-  EXPECT_EQ(live.error().message(), "a subcommand is required but one was not provided");
+  EXPECT_EQ(error_message(live.error()), "a subcommand is required but one was not provided");
 }
 
 TEST_F(ExtractTest, UnrecognisedSubcommand) {
   auto commands = extract_commands(matched(kTestRoot, {"vesk", "foobar"}));
   ASSERT_FALSE(commands.has_value());
   EXPECT_EQ(commands.error().kind(), ErrorKind::kInvalidSubcommand);
-  EXPECT_EQ(commands.error().message(), "the subcommand 'foobar' wasn't recognized");
+  EXPECT_EQ(error_message(commands.error()), "the subcommand 'foobar' wasn't recognized");
 
   // The name goes in verbatim.
-  EXPECT_EQ(extract_commands(matched(kTestRoot, {"vesk", "it's \"odd\""})).error().message(),
+  EXPECT_EQ(error_message(extract_commands(matched(kTestRoot, {"vesk", "it's \"odd\""})).error()),
             "the subcommand 'it's \"odd\"' wasn't recognized");
 
   // Cli never asks for a command that is not top-level.
@@ -120,7 +121,7 @@ TEST_F(ExtractTest, ACommandPastTheGrammarsOwn) {
   static constexpr Command kWideRoot = Command(kProgramName).subcommands(kSubs);
   auto commands = extract_commands(matched(kWideRoot, {"vesk", "foobar"}));
   ASSERT_FALSE(commands.has_value());
-  EXPECT_EQ(commands.error().message(), "the subcommand 'foobar' wasn't recognized");
+  EXPECT_EQ(error_message(commands.error()), "the subcommand 'foobar' wasn't recognized");
   // The grammar's own commands in the same tree are still theirs.
   EXPECT_TRUE(extract_commands(matched(kWideRoot, {"vesk", "list"})).has_value());
 }
@@ -130,19 +131,20 @@ TEST_F(ExtractTest, MissingRequiredFieldEndsExtraction) {
       extract_commands(matched(kTestRoot, {"vesk", "_psyche-wrapper", "myid", "600", "sess123"}));
   ASSERT_FALSE(commands.has_value());
   EXPECT_EQ(commands.error().kind(), ErrorKind::kMissingRequiredArgument);
-  EXPECT_EQ(commands.error().message(), "the following required argument was not provided: gen");
-  EXPECT_EQ(commands.error().context(), vesk::argparse::ErrorContext{});
+  EXPECT_EQ(error_message(commands.error()),
+            "the following required argument was not provided: gen");
+  EXPECT_EQ(error_context(commands.error()), vesk::argparse::ErrorContext{});
 
   // Through Cli, the same error.
   auto cli = extract_cli(matched(kTestRoot, {"vesk", "_psyche-wrapper", "myid", "600", "sess123"}));
   ASSERT_FALSE(cli.has_value());
-  EXPECT_EQ(cli.error().message(), "the following required argument was not provided: gen");
+  EXPECT_EQ(error_message(cli.error()), "the following required argument was not provided: gen");
 }
 
 // A stand-in of the grammar's command, given every value, is filled by id.
 TEST_F(ExtractTest, StandInsAreFilledById) {
   auto commands = extract_commands(matched(kLaxRoot, {"vesk", "live", "fork", "a", "b"}));
-  ASSERT_TRUE(commands.has_value()) << commands.error().debug_string();
+  ASSERT_TRUE(commands.has_value()) << debug_string(commands.error());
   EXPECT_EQ(to_debug_string(commands.value()),
             "Live { command: Fork { src: \"a\", new_id: \"b\", period: None } }");
 }
@@ -159,31 +161,33 @@ TEST_F(ExtractTest, FillingAgainStartsFromNothing) {
 
 TEST_F(ExtractTest, EachRequiredFieldNamesItsOwnId) {
   // A live subcommand's required field, reached through Live.
-  EXPECT_EQ(extract_commands(matched(kLaxRoot, {"vesk", "live", "fork"})).error().message(),
+  EXPECT_EQ(error_message(extract_commands(matched(kLaxRoot, {"vesk", "live", "fork"})).error()),
             "the following required argument was not provided: src");
 
   // A flag without an entry is missing too (the parser always stores one).
-  EXPECT_EQ(extract_commands(matched(kLaxRoot, {"vesk", "_echo-commune"})).error().message(),
+  EXPECT_EQ(error_message(extract_commands(matched(kLaxRoot, {"vesk", "_echo-commune"})).error()),
             "the following required argument was not provided: force");
 }
 
 TEST_F(ExtractTest, AbsentOptionalValuesAndLists) {
   const Command root = build_root_command();
   auto commands = extract_commands(matched(root, {"vesk", "new-alarm", "me", "600"}));
-  ASSERT_TRUE(commands.has_value()) << commands.error().debug_string();
+  ASSERT_TRUE(commands.has_value()) << debug_string(commands.error());
   EXPECT_EQ(commands.value(),
             Commands(commands::NewAlarm{
                 .self_id = "me", .time_spec = "600", .message_file = std::nullopt, .message = {}}));
 }
 
-TEST_F(ExtractTest, ErrorsAreCompletedAgainstAFreshTree) {
+// The parse entry makes an extraction's error about the root, as this does.
+TEST_F(ExtractTest, ErrorsAreAboutTheRoot) {
   vesk::argparse::ParseError error(ErrorKind::kMissingRequiredArgument,
                                    "the following required argument was not provided: gen");
-  error.complete(build_root_command());
+  const Command* const root[] = {&build_root_command()};
+  error.set_commands(root);
   EXPECT_EQ(error.kind(), ErrorKind::kMissingRequiredArgument);
-  EXPECT_EQ(error.message(), "the following required argument was not provided: gen");
-  EXPECT_EQ(error.context().usage, "vesk <COMMAND>");
-  EXPECT_EQ(error.context().command_path, std::vector<std::string>{"vesk"});
+  EXPECT_EQ(error_message(error), "the following required argument was not provided: gen");
+  EXPECT_EQ(error_context(error).usage, "vesk <COMMAND>");
+  EXPECT_EQ(error_context(error).command_path, std::vector<std::string>{"vesk"});
 }
 
 }  // namespace

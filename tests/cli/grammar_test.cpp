@@ -14,8 +14,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "vesk/argparse/help.h"
-#include "vesk/argparse/report.h"
+#include "vesk/argparse/output.h"
 #include "vesk/cli/parse.h"
 #include "vesk/cli/root.h"
 

@@ -13,7 +13,7 @@
 
 #include "golden.h"
 #include "vesk/argparse/command.h"
-#include "vesk/argparse/help.h"
+#include "vesk/argparse/output.h"
 #include "vesk/cli/root.h"
 
 namespace vesk::cli {

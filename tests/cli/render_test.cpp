@@ -12,8 +12,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "argparse/wtf8.h"
+#include "argparse/matching/wtf8.h"
 #include "outcome_row.h"
+#include "vesk/argparse/output.h"
 #include "vesk/cli/parse.h"
 
 namespace vesk::cli {

@@ -2,8 +2,6 @@
 // Unicode Character Database, and the edges of ranges that a table split
 // into blocks could get wrong.
 
-#include "cli/unicode.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,6 +9,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "cli/unicode_properties.h"
 
 namespace vesk::cli::unicode {
 namespace {

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "argparse/complete.h"
+#include "argparse/completing/completion.h"
 #include "vesk/cli/root.h"
 
 namespace vesk::argparse {

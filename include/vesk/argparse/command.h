@@ -27,8 +27,8 @@
 #include <string_view>
 
 #include "vesk/argparse/arg.h"
+#include "vesk/argparse/detail/name_table.h"
 #include "vesk/argparse/name.h"
-#include "vesk/argparse/name_lookup.h"
 
 namespace vesk::argparse {
 

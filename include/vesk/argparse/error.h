@@ -1,23 +1,20 @@
 // Parse errors: every outcome of matching other than success. Stable.
 //
-// A `ParseError` is data: a kind and the facts of the refusal, not text. It
-// holds the chain of commands from the root to the one concerned, the word
-// as the person gave it, the argument or arguments concerned, and where the
-// word stood. What could mend the input (a tip, with the subcommand or
-// argument it suggests) follows from these facts, and is worked out when it
-// is asked for; so are the texts (message, tip, usage, help), written by one
-// formatter. report.h shows them styled and wrapped. A refusal costs little
-// until it is shown. Help and version requests are errors too, so a caller decides
-// what to print and how to exit; the engine never prints and never ends the
-// process.
+// A `ParseError` is data: a kind, the commands from the root to the one
+// concerned, and what the matcher saw when it refused (the word as the
+// person gave it, the arguments concerned) with the tip it decided then:
+// what can mend the input, such as a subcommand or an option named like the
+// word. The error points into the command tree it was made against, which
+// must outlive it; a tree of constant declarations always does. Copies and
+// moves are plain copies of that data.
 //
-// An error refers to the declarations of the tree it was made against: the
-// root command is copied into it, and everything below the root (commands,
-// arguments, their texts) must outlive the error. A tree of constant
-// declarations always does.
+// Its texts (message, tip, usage, help) are written from these facts when
+// they are shown, by output.h. Help and version requests are errors too, so
+// a caller decides what to print and how to exit; the engine never prints
+// and never ends the process.
 //
-// A program may make an error of its own from a kind and a message, and
-// `complete` it against its tree so that it shows that tree's usage.
+// A program may make an error of its own from a kind and a message, about
+// the last command of a path, whose usage it then shows.
 
 #ifndef VESK_ARGPARSE_ERROR_H_
 #define VESK_ARGPARSE_ERROR_H_
@@ -70,8 +67,11 @@ struct Tip {
   bool operator==(const Tip&) const = default;
 };
 
-// The facts of an error besides its kind and commands. All are optional.
-struct ErrorFacts {
+namespace detail {
+
+// What the matcher saw when it refused. Not stable: the engine's own record,
+// which its writer reads; programs use the accessors of ParseError.
+struct RefusalFacts {
   std::string word{};                   // the word at fault, as given
   char letter = '\0';                   // the unknown letter of a cluster of short flags
   std::vector<const Arg*> arguments{};  // the argument(s) concerned
@@ -82,57 +82,39 @@ struct ErrorFacts {
   bool in_help = false;            // the word was given to the `help` subcommand
   bool lists_subcommands = false;  // the last command's subcommands are the valid values
 
-  bool operator==(const ErrorFacts&) const = default;
+  bool operator==(const RefusalFacts&) const = default;
 };
 
-// The facts as text, as debug_string shows them. Empty where they do not
-// apply.
-struct ErrorContext {
-  std::string invalid_arg{};    // the argument concerned, as "--period <PERIOD>"
-  std::string invalid_value{};  // the offending word (lossy UTF-8)
-  std::string suggestion{};     // a similar valid name, or a command line to try
-  std::string tip{};            // a sentence that helps mend the input
-  std::vector<std::string> valid_values{};
-  std::string usage{};                      // "vesk live start [OPTIONS] <ID>"
-  std::vector<std::string> command_path{};  // {"vesk", "live", "start"}
-
-  bool operator==(const ErrorContext&) const = default;
-};
+}  // namespace detail
 
 class ParseError {
  public:
-  // An error made outside the engine: its kind and message, and nothing
-  // else until `complete` gives it a tree.
-  ParseError(ErrorKind kind, std::string message);
+  using Path = std::span<const Command* const>;
 
-  // An error about the last of `commands` (the root first), stated by its
-  // facts; its message is written from them.
-  ParseError(ErrorKind kind, std::span<const Command* const> commands, ErrorFacts facts = {});
+  // An error made by a program: its kind and message, about the last of
+  // `commands` (the root first), whose usage it shows; with no commands it
+  // shows no usage.
+  ParseError(ErrorKind kind, std::string message, Path commands = {});
 
-  ParseError(const ParseError& other);
-  ParseError(ParseError&& other) noexcept;
-  ParseError& operator=(const ParseError& other);
-  ParseError& operator=(ParseError&& other) noexcept;
-  ~ParseError() = default;
+  // A refusal as the engine states it: the facts it saw and the tip it
+  // decided. Not stable.
+  ParseError(ErrorKind kind, Path commands, detail::RefusalFacts facts = {}, Tip tip = {});
 
   [[nodiscard]] ErrorKind kind() const { return kind_; }
 
-  // For help and version requests, the text to show (help plain, at
-  // kDefaultWidth, help.h); otherwise one sentence that names the offending
-  // word.
-  [[nodiscard]] std::string message() const;
-
-  // The facts as text.
-  [[nodiscard]] ErrorContext context() const;
-
   // The commands from the root to the one concerned; empty for an error
-  // made from a message and not completed.
-  [[nodiscard]] std::span<const Command* const> commands() const { return chain_; }
-  [[nodiscard]] const ErrorFacts& facts() const { return facts_; }
-  // What can mend the input, worked out from the facts.
-  [[nodiscard]] Tip tip() const;
+  // made from a message about no command.
+  [[nodiscard]] Path commands() const { return chain_; }
+  // The word at fault as the person gave it (any bytes), or empty.
+  [[nodiscard]] std::string_view word() const { return facts_.word; }
+  // The arguments concerned, in declaration order where there are several.
+  [[nodiscard]] std::span<const Arg* const> arguments() const { return facts_.arguments; }
+  // What can mend the input, decided when the line was refused.
+  [[nodiscard]] const Tip& tip() const { return tip_; }
   // The message given to an error made from a message; nothing otherwise.
   [[nodiscard]] const std::optional<std::string>& given_message() const { return message_; }
+  // Everything the matcher saw. Not stable.
+  [[nodiscard]] const detail::RefusalFacts& facts() const { return facts_; }
 
   // True for the explicit help and version requests, which are not refusals.
   [[nodiscard]] bool is_request() const {
@@ -144,25 +126,18 @@ class ParseError {
            kind_ == ErrorKind::kDisplayHelpOnMissingArgumentOrSubcommand;
   }
 
-  // Makes `root` the command the error is about, leaving kind, message and
-  // facts as they are: the error then shows the usage of `root`.
-  void complete(const Command& root);
+  // Makes the error about the last of `commands` (the root first), leaving
+  // kind, message and facts as they are: it then shows that command's usage.
+  void set_commands(Path commands) { chain_.assign(commands.begin(), commands.end()); }
 
-  // `ParseError { kind: ..., context: { ... }, message: "..." }` on one line.
-  [[nodiscard]] std::string debug_string() const;
-
-  friend bool operator==(const ParseError& a, const ParseError& b);
+  friend bool operator==(const ParseError&, const ParseError&) = default;
 
  private:
-  void set_chain(const Command& root, std::span<const Command* const> below);
-
   ErrorKind kind_;
   std::optional<std::string> message_;
-  // The root is held by value, so an error may outlive a root built on the
-  // stack; chain_[0] points at it, the rest into the tree.
-  std::optional<Command> root_;
   std::vector<const Command*> chain_;
-  ErrorFacts facts_;
+  detail::RefusalFacts facts_;
+  Tip tip_;
 };
 
 }  // namespace vesk::argparse

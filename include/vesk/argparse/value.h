@@ -17,7 +17,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "vesk/argparse/utf8_decode.h"
+#include "vesk/argparse/detail/utf8_sequence.h"
 
 namespace vesk::argparse {
 

@@ -2,9 +2,10 @@
 //
 // `build_root_command` yields the whole command tree: the root `vesk` with
 // its top-level commands in the order of `Commands`, `live` with its
-// subcommands in the order of `LiveCommands` (records.h). The declarations
-// are constant data, so building a tree allocates nothing and every tree is
-// independent of the others: nothing in it can change.
+// subcommands in the order of `LiveCommands` (records.h). The tree is
+// constant data with static storage: handing it out allocates and copies
+// nothing, nothing in it can change, and everything that points into it
+// (a match result, a parse error) may live as long as the program.
 
 #ifndef VESK_CLI_ROOT_H_
 #define VESK_CLI_ROOT_H_
@@ -19,7 +20,7 @@ namespace vesk::cli {
 // kVersion, in version.h, is generated from the version of the CMake project.
 inline constexpr std::string_view kProgramName = "vesk";
 
-argparse::Command build_root_command();
+const argparse::Command& build_root_command();
 
 // True exactly for the names of the top-level commands, one per alternative
 // of `Commands` (not for the aliases `deliver` and `ask`, nor for the

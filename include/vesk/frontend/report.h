@@ -30,7 +30,7 @@
 
 #include "vesk/argparse/argv.h"
 #include "vesk/argparse/error.h"
-#include "vesk/argparse/help.h"
+#include "vesk/argparse/output.h"
 
 namespace vesk::frontend {
 

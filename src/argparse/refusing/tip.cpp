@@ -1,0 +1,98 @@
+#include "argparse/refusing/tip.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "argparse/declaring/listing.h"
+#include "argparse/refusing/similarity.h"
+#include "vesk/argparse/value.h"
+
+namespace vesk::argparse {
+
+namespace {
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The listed option or flag of `cmd` that `word` was likely meant as: a
+// mistyped, wrongly cased or one-dash (`-timeout`) form of its long name.
+const Arg* similar_long_option(const Command& cmd, std::string_view word) {
+  std::string name;
+  if (!word.starts_with("--")) name = "-";
+  for (const char c : word.substr(0, word.find('='))) name += lower(c);
+  std::vector<const Arg*> options;
+  std::vector<std::string> spellings;
+  for (const Arg* arg : listed_options(cmd)) {
+    if (arg->long_name().empty()) continue;
+    options.push_back(arg);
+    spellings.push_back("--" + arg->long_name().str());
+  }
+  const std::vector<std::string_view> views(spellings.begin(), spellings.end());
+  const auto i = most_similar(name, views);
+  return i ? options[*i] : nullptr;
+}
+
+// A visible subcommand, one level down, named `word`: `live` for `start`.
+const Command* parent_of_nested(const Command& cmd, std::string_view word) {
+  for (const Command* sub : cmd.subcommands()) {
+    if (sub->is_hidden()) continue;
+    for (const Command* nested : sub->subcommands()) {
+      if (!nested->is_hidden() && nested->name() == word) return sub;
+    }
+  }
+  return nullptr;
+}
+
+// The listed subcommand of `cmd` named like `word`, but not `word` itself: a
+// listed name can be refused where it stands, and is no suggestion for itself.
+const Command* similar_subcommand(const Command& cmd, std::string_view word) {
+  ClosestName closest(word);
+  std::size_t index = 0;
+  const Command* found = nullptr;
+  visit_listed_subcommands(cmd, [&](const Command& sub) {
+    closest.consider(sub.name(), index);
+    if (closest.best() == index) found = &sub;
+    ++index;
+  });
+  return found != nullptr && found->name() != word ? found : nullptr;
+}
+
+}  // namespace
+
+// An unknown word: a subcommand after `--`, an option mistyped, or a value
+// that `--` would pass.
+Tip unknown_argument_tip(const Command& cmd, const detail::RefusalFacts& facts) {
+  // A word given to `help` names a command, or nothing: no option helps.
+  if (facts.in_help) return {};
+  const std::string_view word = facts.word;
+  if (facts.after_escape) {
+    if (cmd.find_subcommand(word) != nullptr) return {.kind = TipKind::kSubcommandAfterEscape};
+    return {};
+  }
+  if (word.starts_with("-") && word.size() > 2 && !facts.in_cluster) {
+    // `--name`, and `-name` for a one-dash slip.
+    if (const Arg* similar = similar_long_option(cmd, word)) {
+      return {.kind = TipKind::kSimilarArgument, .argument = similar};
+    }
+  }
+  if (word.starts_with("-") && facts.open_positional != nullptr) {
+    const Arg& open = *facts.open_positional;
+    if (parses_as(open.type(), word)) return {.kind = TipKind::kEscapeValue};
+    if (open.type() == ValueType::kU64 || open.type() == ValueType::kU32) {
+      return {.kind = TipKind::kUnsignedValue, .argument = &open};
+    }
+  }
+  return {};
+}
+
+Tip invalid_subcommand_tip(const Command& cmd, const detail::RefusalFacts& facts) {
+  if (const Command* parent = parent_of_nested(cmd, facts.word)) {
+    return {.kind = TipKind::kNestedSubcommand, .command = parent};
+  }
+  if (const Command* similar = similar_subcommand(cmd, facts.word)) {
+    return {.kind = TipKind::kSimilarSubcommand, .command = similar};
+  }
+  return {};
+}
+
+}  // namespace vesk::argparse

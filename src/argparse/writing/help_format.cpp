@@ -1,0 +1,231 @@
+#include "argparse/writing/help_format.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "argparse/declaring/listing.h"
+#include "argparse/writing/spelling.h"
+#include "argparse/writing/text_width.h"
+
+namespace vesk::argparse::format {
+
+namespace {
+
+constexpr std::size_t kIndent = 2;
+constexpr std::size_t kGap = 2;
+// Below this many columns for help texts, they go on their own lines.
+constexpr std::size_t kMinHelpColumns = 30;
+constexpr std::size_t kNextLineIndent = 10;
+
+// One row of a Commands, Arguments or Options section: the left column as
+// fragments, its help text and its default note (kept on one line).
+struct Item {
+  std::vector<Fragment> left;
+  std::string help;
+  std::string note;
+};
+
+std::size_t columns(std::span<const Fragment> fragments) {
+  std::size_t n = 0;
+  for (const Fragment& fragment : fragments) n += utf8::code_points(fragment.text);
+  return n;
+}
+
+// `<ID>`, `[MODE]`, `[MESSAGE]...` with the value name as a placeholder.
+void append_value_label(std::vector<Fragment>& out, const Arg& arg) {
+  const std::string label = value_label(arg);
+  if (label.empty()) return;
+  const std::size_t name_end = 1 + arg.value_name().size();
+  out.push_back({label.substr(0, 1)});
+  out.push_back({label.substr(1, name_end - 1), Role::kPlaceholder});
+  out.push_back({label.substr(name_end)});
+}
+
+Item option_item(const Arg& arg) {
+  Item item;
+  const std::string short_name = short_spelling(arg);
+  const std::string long_name = long_spelling(arg);
+  if (!short_name.empty()) {
+    item.left.push_back({short_name, Role::kLiteral});
+    if (!long_name.empty()) item.left.push_back({", "});
+  } else {
+    item.left.push_back({"    "});
+  }
+  if (!long_name.empty()) item.left.push_back({long_name, Role::kLiteral});
+  if (arg.is_option()) {
+    item.left.push_back({" "});
+    append_value_label(item.left, arg);
+  }
+  item.help = arg.help();
+  item.note = default_note(arg);
+  return item;
+}
+
+// An item's help text and default note, for flow.
+std::vector<Fragment> help_fragments(const Item& item) {
+  std::vector<Fragment> fragments{{item.help}};
+  if (!item.note.empty()) {
+    if (!item.help.empty()) fragments.push_back({" "});
+    fragments.push_back({item.note, Role::kPlain, /*whole=*/true});
+  }
+  return fragments;
+}
+
+void write_section(StyledText& out, std::string_view title, const std::vector<Item>& items,
+                   std::size_t column, std::size_t width) {
+  if (items.empty()) return;
+  out.append("\n");
+  out.append(title, Role::kHeading);
+  out.append("\n");
+  const bool next_line = width < column + kMinHelpColumns;
+  for (const Item& item : items) {
+    out.spaces(kIndent);
+    for (const Fragment& fragment : item.left) out.append(fragment.text, fragment.role);
+    if (!item.help.empty() || !item.note.empty()) {
+      const std::size_t used = kIndent + columns(item.left);
+      const std::vector<Fragment> fragments = help_fragments(item);
+      if (next_line || used + kGap > column) {
+        const std::size_t indent = next_line ? kNextLineIndent : column;
+        out.append("\n");
+        out.spaces(indent);
+        flow(out, fragments, indent, indent, width);
+      } else {
+        out.spaces(column - used);
+        flow(out, fragments, column, column, width);
+      }
+    }
+    out.append("\n");
+  }
+}
+
+// The words of a usage line after the command's name, each as fragments.
+std::vector<std::vector<Fragment>> usage_words(const Command& cmd) {
+  std::vector<std::vector<Fragment>> words;
+  const auto placeholder = [&](std::string_view open, std::string_view name,
+                               std::string_view close) {
+    words.push_back(
+        {{std::string(open)}, {std::string(name), Role::kPlaceholder}, {std::string(close)}});
+  };
+  const auto args = cmd.args();
+  if (std::any_of(args.begin(), args.end(), [](const Arg& a) { return !a.is_positional(); })) {
+    placeholder("[", "OPTIONS", "]");
+  }
+  for (const Arg* arg : listed_positionals(cmd)) {
+    words.emplace_back();
+    append_value_label(words.back(), *arg);
+  }
+  if (!cmd.subcommands().empty()) {
+    const bool required = cmd.is_subcommand_required() || cmd.is_arg_required_else_help();
+    if (required) {
+      placeholder("<", "COMMAND", ">");
+    } else {
+      placeholder("[", "COMMAND", "]");
+    }
+  }
+  return words;
+}
+
+void append_fragments(StyledText& out, std::span<const Fragment> fragments) {
+  for (const Fragment& fragment : fragments) out.append(fragment.text, fragment.role);
+}
+
+}  // namespace
+
+std::string default_note(const Arg& arg) {
+  const auto def = arg.default_value();
+  if (!def || arg.is_flag()) return {};
+  return "[default: " + std::string(*def) + "]";
+}
+
+std::string argument_help(const Arg& arg) {
+  std::string help(arg.help());
+  if (std::string note = default_note(arg); !note.empty()) {
+    if (!help.empty()) help += ' ';
+    help += note;
+  }
+  return help;
+}
+
+StyledText usage(Path path) {
+  StyledText out;
+  out.append(command_path(path), Role::kLiteral);
+  for (const std::vector<Fragment>& word : usage_words(*path.back())) {
+    out.append(" ");
+    append_fragments(out, word);
+  }
+  return out;
+}
+
+StyledText usage_line(Path path, std::size_t width) {
+  constexpr std::string_view kHeading = "Usage:";
+  const std::string name = command_path(path);
+  StyledText out;
+  out.append(kHeading, Role::kHeading);
+  out.append(" ");
+  out.append(name, Role::kLiteral);
+  const std::size_t indent = std::min(kHeading.size() + 1 + utf8::code_points(name) + 1, width / 2);
+  std::size_t column = kHeading.size() + 1 + utf8::code_points(name);
+  for (const std::vector<Fragment>& word : usage_words(*path.back())) {
+    const std::size_t w = columns(word);
+    if (column + 1 + w > width && column > indent) {
+      out.append("\n");
+      out.spaces(indent);
+      column = indent;
+    } else {
+      out.append(" ");
+      ++column;
+    }
+    append_fragments(out, word);
+    column += w;
+  }
+  out.append("\n");
+  return out;
+}
+
+std::string version(const Command& root) {
+  std::string out(root.name());
+  out += ' ';
+  out += root.version();
+  return out;
+}
+
+StyledText help(Path path, std::size_t width) {
+  const Command& cmd = *path.back();
+  std::vector<Item> commands;
+  std::vector<Item> arguments;
+  std::vector<Item> opts;
+  for (const Command* sub : listed_subcommands(cmd)) {
+    commands.push_back(
+        {{{std::string(sub->name()), Role::kLiteral}}, std::string(sub->about()), {}});
+  }
+  for (const Arg* arg : listed_positionals(cmd)) {
+    Item item{{}, std::string(arg->help()), default_note(*arg)};
+    append_value_label(item.left, *arg);
+    arguments.push_back(std::move(item));
+  }
+  for (const Arg* arg : listed_options(cmd)) opts.push_back(option_item(*arg));
+
+  std::size_t widest = 0;
+  for (const auto* section : {&commands, &arguments, &opts}) {
+    for (const Item& item : *section) widest = std::max(widest, columns(item.left));
+  }
+  // Very long left columns would squeeze every help text; they go on the
+  // next line instead (see write_section).
+  const std::size_t column =
+      kIndent + std::min(widest, std::max<std::size_t>(width / 3, 16)) + kGap;
+
+  StyledText out;
+  if (!cmd.about().empty()) {
+    const Fragment about{std::string(cmd.about())};
+    flow(out, {&about, 1}, 0, 0, width);
+    out.append("\n\n");
+  }
+  out.append(usage_line(path, width));
+  write_section(out, "Commands:", commands, column, width);
+  write_section(out, "Arguments:", arguments, column, width);
+  write_section(out, "Options:", opts, column, width);
+  return out;
+}
+
+}  // namespace vesk::argparse::format
