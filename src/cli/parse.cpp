@@ -1,8 +1,9 @@
 #include "vesk/cli/parse.h"
 
+#include <cstddef>
+#include <memory_resource>
 #include <utility>
 
-#include "argparse/matching/frame_arena.h"
 #include "cli/extract.h"
 #include "vesk/argparse/matcher.h"
 #include "vesk/cli/root.h"
@@ -12,8 +13,11 @@ namespace vesk::cli {
 argparse::Result<Cli> parse_command_line(argparse::ArgvView args) {
   // The match result lives on this frame: a few hundred bytes for the
   // deepest command, so a successful parse allocates only the record's own
-  // storage. A larger need falls back to the heap.
-  argparse::FrameArena<2048> arena;
+  // storage. A larger need falls back to the heap. (A resource of our own
+  // that gave memory back was measured: under 5 % fewer instructions a parse,
+  // not worth a second allocator; docs/performance.md.)
+  alignas(std::max_align_t) std::byte buffer[2048];
+  std::pmr::monotonic_buffer_resource arena(buffer, sizeof buffer);
 
   // The record is filled where it will be returned from: every path
   // returns `out`, so it is never moved.
