@@ -1,11 +1,14 @@
-// Writes the parse fuzzer's seeds and dictionary.
+// Writes the fuzzers' seeds and their dictionary.
 //
-//   fuzz_seeds SEEDS_DIR DICTIONARY
+//   fuzz_seeds PARSE_SEEDS_DIR COMPLETE_SEEDS_DIR DICTIONARY COMPLETION_CASES
 //
-// The seeds, one file per vector in the fuzzer's input format, are the named
-// cases' vectors (`case-<name>`) and, for every command of the grammar, its
-// bare path (`command-<path>`) and a line that gives every argument it
-// declares (`command-<path>-full`). The dictionary, in libFuzzer's format,
+// The parse fuzzer's seeds, one file per vector in its input format, are the
+// named cases' vectors (`case-<name>`) and, for every command of the grammar,
+// its bare path (`command-<path>`) and a line that gives every argument it
+// declares (`command-<path>-full`). The completion fuzzer's seeds are the
+// rows of COMPLETION_CASES (tests/completion/cases.txt), each as the words
+// and the cursor word after a byte that picks the shell, the shells taken in
+// turn (`row-<number>`). The dictionary, in libFuzzer's format,
 // holds every command name and alias, every option and flag as typed, the
 // built-in help and version words, and the bytes and numbers where parsing
 // changes its mind: the word end, dashes, `=`, `+`, the integer limits and a
@@ -23,6 +26,7 @@
 #include <vector>
 
 #include "case_vectors.h"
+#include "completion/cases_table.h"
 #include "fuzz_input.h"
 #include "vesk/argparse/arg.h"
 #include "vesk/argparse/command.h"
@@ -139,11 +143,32 @@ void write_dictionary(const std::string& path, const Command& root) {
   write_file(path, text);
 }
 
+// One seed per row of the completion cases: the shell's byte, then the words
+// after the program's name with the cursor word last.
+void write_completion_seeds(const std::string& dir, const std::string& cases_path) {
+  std::ifstream cases(cases_path);
+  if (!cases) throw std::runtime_error("cannot read " + cases_path);
+  const std::vector<vesk::testing::CompletionRow> rows = vesk::testing::read_completion_rows(cases);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const vesk::testing::CompletionRow& row = rows[i];
+    if (!row.well_formed || row.before.empty()) {
+      throw std::runtime_error("malformed row in " + cases_path + ": " + row.line);
+    }
+    std::vector<std::string> words(row.before.begin() + 1, row.before.end());
+    words.push_back(row.cursor);
+    // The shells in turn: bash, zsh, fish (complete_fuzzer.cpp).
+    const std::string input = static_cast<char>(i % 3) + vesk::fuzz::join_words(words);
+    write_file(dir + "/row-" + std::to_string(i + 1), input);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: fuzz_seeds SEEDS_DIR DICTIONARY\n");
+  if (argc != 5) {
+    std::fprintf(stderr,
+                 "usage: fuzz_seeds PARSE_SEEDS_DIR COMPLETE_SEEDS_DIR DICTIONARY "
+                 "COMPLETION_CASES\n");
     return 1;
   }
   try {
@@ -154,7 +179,8 @@ int main(int argc, char** argv) {
     }
     const Command root = vesk::cli::build_root_command();
     for (const Command* command : root.subcommands()) seeds.add_commands({}, *command);
-    write_dictionary(argv[2], root);
+    write_completion_seeds(argv[2], argv[4]);
+    write_dictionary(argv[3], root);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "fuzz_seeds: %s\n", e.what());
     return 1;

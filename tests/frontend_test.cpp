@@ -706,7 +706,8 @@ TEST(Frontend, DefaultsStayOnOneLine) {
 }
 
 // The variables that style output: TERM=dumb and CLICOLOR=0 turn it off on
-// a terminal, CLICOLOR_FORCE and FORCE_COLOR turn it on anywhere, and
+// a terminal, CLICOLOR_FORCE and FORCE_COLOR turn it on anywhere unless they
+// say 0 or false (FORCE_COLOR then turns it off even on a terminal), and
 // NO_COLOR wins.
 TEST(Frontend, StylingFollowsTheEnvironment) {
   struct Case {
@@ -730,6 +731,11 @@ TEST(Frontend, StylingFollowsTheEnvironment) {
       {"a dumb terminal, forced", Sink::kTerminal, {"TERM=dumb", "CLICOLOR_FORCE=1"}, true},
       {"a pipe, forced and NO_COLOR", Sink::kPipe, {"CLICOLOR_FORCE=1", "NO_COLOR=1"}, false},
       {"a terminal, forced and NO_COLOR", Sink::kTerminal, {"FORCE_COLOR=1", "NO_COLOR=1"}, false},
+      {"a terminal, FORCE_COLOR=0", Sink::kTerminal, {"FORCE_COLOR=0"}, false},
+      {"a terminal, FORCE_COLOR=false", Sink::kTerminal, {"FORCE_COLOR=false"}, false},
+      {"a pipe, FORCE_COLOR=false", Sink::kPipe, {"FORCE_COLOR=false"}, false},
+      {"a terminal, CLICOLOR_FORCE=false", Sink::kTerminal, {"CLICOLOR_FORCE=false"}, true},
+      {"a pipe, CLICOLOR_FORCE=false", Sink::kPipe, {"CLICOLOR_FORCE=false"}, false},
   };
   const std::string plain_error = vesk_run({"sned"}).err;
   for (const Case& c : cases) {
@@ -774,6 +780,20 @@ TEST(Frontend, StyleRulesReadTheEnvironmentGiven) {
       {true, {{"CLICOLOR", ""}}, true},
       {false, {{"CLICOLOR", "1"}}, false},
       {false, {{"CLICOLOR", "0"}, {"CLICOLOR_FORCE", "1"}}, true},
+      // 0 and false force nothing; FORCE_COLOR's turn styling off, after
+      // CLICOLOR_FORCE has had its say.
+      {true, {{"FORCE_COLOR", "0"}}, false},
+      {true, {{"FORCE_COLOR", "false"}}, false},
+      {false, {{"FORCE_COLOR", "false"}}, false},
+      {true, {{"FORCE_COLOR", "False"}}, true},
+      {true, {{"FORCE_COLOR", "00"}}, true},
+      {true, {{"CLICOLOR_FORCE", "0"}}, true},
+      {true, {{"CLICOLOR_FORCE", "false"}}, true},
+      {false, {{"CLICOLOR_FORCE", "false"}}, false},
+      {false, {{"CLICOLOR_FORCE", "false"}, {"FORCE_COLOR", "1"}}, true},
+      {true, {{"CLICOLOR_FORCE", "1"}, {"FORCE_COLOR", "0"}}, true},
+      {false, {{"CLICOLOR_FORCE", "1"}, {"FORCE_COLOR", "false"}}, true},
+      {true, {{"CLICOLOR_FORCE", "0"}, {"FORCE_COLOR", "false"}}, false},
   };
   for (const Case& c : cases) {
     const vesk::frontend::EnvLookup lookup =

@@ -53,9 +53,10 @@ check "a live subcommand" has "vesk live signoff [OPTIONS] <ID> [HAS_PSYCHE]"
 check "a short option" has "-m, --message MESSAGE"
 check "a non-ASCII help text" has "Source agent ID — must have"
 check "exit statuses" has "EXIT STATUS"
-for variable in NO_COLOR CLICOLOR_FORCE FORCE_COLOR CLICOLOR TERM; do
+for variable in VESK_COMPLETE NO_COLOR CLICOLOR_FORCE FORCE_COLOR CLICOLOR TERM; do
     check "ENVIRONMENT names $variable" grep -qE "^ {7}$variable( |\$)" <<<"$(sed -n '/^ENVIRONMENT$/,/^[A-Z]/p' <<<"$text")"
 done
+check "SEE ALSO names the shells" grep -qxF "       bash(1), zsh(1), fish(1)" <<<"$text"
 check "no hidden command or alias" lacks "vesk (reply|stash|signoff|hook-|_psyche|_spine|_touch|_echo|deliver|ask)( |$)"
 check "-h, --help said once, not under every command" test "$(grep -c 'Print help' <<<"$text")" -eq 1
 check "every command takes -h, --help" has "Every command takes -h, --help"

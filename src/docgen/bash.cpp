@@ -1,7 +1,8 @@
 // The bash completion script: a shim that hands the words of the line to the
-// program (src/frontend/complete.h) and its answer to bash, file names
+// program (src/frontend/completion_protocol.h) and its answer to bash, file names
 // through `compgen -f` with `compopt -o filenames`, so bash quotes them as it
-// inserts them.
+// inserts them. It reads the line itself, so it needs no completion library
+// and works the same with bash-completion loaded or not.
 
 #include <string>
 
@@ -15,37 +16,35 @@ namespace {
 constexpr std::string_view kShim = R"bash(
 # Completes the word at the cursor with what @ROOT@ itself offers there.
 _@ID@() {
-    # bash splits `--name=value` at `=` (COMP_WORDBREAKS), where @ROOT@ reads
-    # one word: the pieces are joined again. `lead` is the part of the joined
-    # word at the cursor that bash split off and does not replace.
+    # The line up to the cursor as the shell reads it: redirections and their
+    # targets left out, `--name=value` and `a:b` one word each, every word as
+    # typed; the word at the cursor last, empty after a blank.
     local -a typed=()
-    local joining= word i
-    for ((i = 1; i <= COMP_CWORD; i++)); do
-        word=${COMP_WORDS[i]}
-        if [[ -n $joining ]]; then
-            typed[-1]+=$word
-            joining=
-        elif [[ $word == = && ${#typed[@]} -gt 0 && ${typed[-1]} == --?* && ${typed[-1]} != *=* ]]; then
-            typed[-1]+=$word
-            joining=1
-        else
-            typed+=("$word")
-        fi
-    done
+    local target=
+    _@ID@_split "${COMP_LINE:0:COMP_POINT}"
+    ((${#typed[@]} >= 2)) || return 0
+    # bash replaces only the part of that word after its last `=` or `:`
+    # (COMP_WORDBREAKS): `lead` is the part before, which each candidate
+    # loses.
     local cur=${COMP_WORDS[COMP_CWORD]}
-    [[ $cur == = ]] && cur=
+    [[ -z ${cur//[=:<>&]/} ]] && cur=
     local lead=${typed[-1]%"$cur"}
+    [[ ${typed[-1]} == *"$cur" ]] || lead=
 
     # The words as @ROOT@ receives them: quotes removed, escapes resolved.
     local -a args=()
-    for word in "${typed[@]}"; do
+    local word
+    for word in "${typed[@]:1}"; do
         _@ID@_dequote "$word"
         args+=("$REPLY")
     done
-    local program=${COMP_WORDS[0]}
-    [[ $program == '~/'* ]] && program=$HOME/${program#'~/'}
-    local -a answer
-    mapfile -t answer < <(@VAR@=bash "$program" -- "${args[@]}" 2>/dev/null)
+    local -a answer=(:files)
+    if [[ -z $target ]]; then
+        # The program as the shell would find it: `~` and plain variables
+        # expanded, nothing run.
+        _@ID@_dequote "${typed[0]}" expand
+        mapfile -t answer < <(@VAR@=bash "$REPLY" -- "${args[@]}" 2>/dev/null)
+    fi
     COMPREPLY=()
     [[ ${answer[0]-} == :* ]] || return 0
 
@@ -60,21 +59,97 @@ _@ID@() {
     done
     if [[ $directive == files ]]; then
         # One file name a line, matched as the shell reads the word;
-        # `filenames` has bash quote each name as it inserts it.
-        local keep=${prefix#"$lead"}
+        # `filenames` has bash quote each name as it inserts it. Of PREFIX
+        # and the name, the lead is cut. bash marks a directory by what it
+        # inserts, which then lacks the lead: such a directory gets its
+        # slash here.
+        local keep= cut= dirs=
+        if [[ $lead == "$prefix"* ]]; then
+            cut=${lead#"$prefix"}
+        else
+            keep=${prefix#"$lead"}
+        fi
         compopt -o filenames 2>/dev/null
         while IFS= read -r line; do
-            COMPREPLY+=("$keep$line")
+            if [[ -n $lead && -d $line ]]; then
+                line+=/
+                dirs=1
+            fi
+            COMPREPLY+=("$keep${line#"$cut"}")
         done < <(compgen -f -- "${args[-1]#"$prefix"}")
+        [[ -n $dirs && ${#COMPREPLY[@]} -eq 1 ]] && compopt -o nospace 2>/dev/null
     fi
     return 0
 }
 
+# Splits $1 into the caller's `typed` as the shell reads it; sets the
+# caller's `target` when the last word is the target of a redirection.
+# A redirection (`>f`, `2>>f`, `&>f`, `<f`, `2>&1`, `{fd}>f`, ...) is left
+# out with its target; a `<`, `>` or `&` in quotes or after a backslash is
+# text.
+_@ID@_split() {
+    local line=$1 word= quote= skip= c op i
+    for ((i = 0; i < ${#line}; i++)); do
+        c=${line:i:1}
+        if [[ $quote == "'" ]]; then
+            word+=$c
+            [[ $c == "'" ]] && quote=
+        elif [[ $quote == '"' ]]; then
+            word+=$c
+            if [[ $c == '\' ]]; then
+                word+=${line:i+1:1}
+                i=$((i + 1))
+            elif [[ $c == '"' ]]; then
+                quote=
+            fi
+        elif [[ $c == '\' ]]; then
+            word+=${line:i:2}
+            i=$((i + 1))
+        elif [[ $c == [\'\"] ]]; then
+            quote=$c
+            word+=$c
+        elif [[ $c == [[:space:]] ]]; then
+            _@ID@_split_end
+        elif [[ $c == [\<\>] || ${line:i:2} == '&>' ]]; then
+            # A file descriptor's number or {name} just before is part of it.
+            [[ $word =~ ^([0-9]+|\{[A-Za-z_][A-Za-z0-9_]*\})$ ]] && word=
+            _@ID@_split_end
+            for op in '<<<' '<<-' '&>>' '>>' '>|' '>&' '<&' '<>' '<<' '&>' "$c"; do
+                [[ ${line:i:${#op}} == "$op" ]] && break
+            done
+            i=$((i + ${#op} - 1))
+            skip=1
+        else
+            word+=$c
+        fi
+    done
+    target=$skip
+    typed+=("$word")
+}
+
+# Ends the word being read by _@ID@_split: kept, or dropped as the target of
+# the redirection before it.
+_@ID@_split_end() {
+    [[ -n $word ]] || return 0
+    if [[ -n $skip ]]; then
+        skip=
+    else
+        typed+=("$word")
+    fi
+    word=
+}
+
 # Sets REPLY to word $1 as the shell reads it, quotes removed and escapes
-# resolved: `my\ f`, `'my f` and `"my f` all give `my f`.
+# resolved: `my\ f`, `'my f` and `"my f` all give `my f`. With `expand` as
+# $2, also a leading `~` (alone or before a slash) and $NAME or ${NAME}
+# outside single quotes become their values.
 _@ID@_dequote() {
     local word=$1 quote= c i
     REPLY=
+    if [[ -n ${2-} && ($word == '~' || $word == '~/'*) ]]; then
+        REPLY=$HOME
+        word=${word:1}
+    fi
     for ((i = 0; i < ${#word}; i++)); do
         c=${word:i:1}
         if [[ $quote == "'" ]]; then
@@ -86,6 +161,10 @@ _@ID@_dequote() {
             quote=$c
         elif [[ $quote == '"' && $c == '"' ]]; then
             quote=
+        elif [[ -n ${2-} && $c == '$' && ${word:i} =~ ^\$(\{([A-Za-z_][A-Za-z0-9_]*)\}|([A-Za-z_][A-Za-z0-9_]*)) ]]; then
+            local name=${BASH_REMATCH[2]}${BASH_REMATCH[3]}
+            REPLY+=${!name-}
+            i=$((i + ${#BASH_REMATCH[0]} - 1))
         else
             REPLY+=$c
         fi

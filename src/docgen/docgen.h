@@ -2,9 +2,9 @@
 //
 // The shims complete nothing themselves: each hands the words of the line to
 // the program, which answers with what its matcher accepts at the cursor
-// (src/argparse/complete.h, src/frontend/complete.h), and hands the answer to
-// the shell's own machinery. The manual page lists what help lists
-// (src/argparse/listing.h).
+// (src/argparse/completing/completion.h, src/frontend/completion_protocol.h),
+// and hands the answer to the shell's own machinery. The manual page lists
+// what help lists (src/argparse/declaring/listing.h).
 
 #ifndef VESK_DOCGEN_DOCGEN_H_
 #define VESK_DOCGEN_DOCGEN_H_
@@ -39,13 +39,26 @@ struct ManSection {
   std::vector<ManEntry> entries;
 };
 
+// Another manual page, as `name(section)`.
+struct ManReference {
+  std::string_view name;
+  std::string_view section;
+};
+
+// What a program adds to the page that its tree gives.
+struct ManPageText {
+  std::string_view date;  // for the title line: YYYY-MM-DD, written as it is, or empty
+  std::string_view description;
+  std::span<const ManSection> sections;
+  std::span<const ManReference> see_also;
+};
+
 // A manual page in section 1, written with the `man` macros: NAME, SYNOPSIS,
-// DESCRIPTION (the about text, then `description`), OPTIONS, COMMANDS (every
-// listed command with its usage, about text, arguments and options; `-h,
-// --help`, which every command takes, said once at the top), then `sections`
-// in order.
-std::string man_page(const argparse::Command& root, std::string_view description,
-                     std::span<const ManSection> sections);
+// DESCRIPTION (the about text, then the description), OPTIONS, COMMANDS
+// (every listed command with its usage, about text, arguments and options;
+// `-h, --help`, which every command takes, said once at the top), then the
+// sections in order, and SEE ALSO when it names any page.
+std::string man_page(const argparse::Command& root, const ManPageText& text);
 
 }  // namespace vesk::docgen
 

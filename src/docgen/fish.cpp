@@ -1,7 +1,8 @@
 // The fish completion file: a shim that hands the tokens of the line to the
-// program (src/frontend/complete.h) and its answer to fish, the candidates
+// program (src/frontend/completion_protocol.h) and its answer to fish, the candidates
 // with their descriptions as the arguments of one `complete` rule and file
-// names from fish's own file completion.
+// names from fish's own file completion. Redirections are left out, and the
+// program's word is found as the shell would find it.
 
 #include <string>
 
@@ -16,9 +17,10 @@ constexpr std::string_view kShim = R"fish(
 # Prints what @ROOT@ itself offers at the cursor, `candidate<TAB>description`
 # a line.
 function __@ID@_complete
-    set -l words (commandline -opc)
+    set -l words (__@ID@_words)
     set -l cursor (commandline -ct)
-    set -l answer (env @VAR@=fish $words[1] -- $words[2..-1] "$cursor" 2>/dev/null)
+    set -l program (__@ID@_program $words[1])
+    set -l answer (env @VAR@=fish $program -- $words[2..-1] "$cursor" 2>/dev/null)
     string match -q -- ':*' "$answer[1]"; or return
     set -l head (string split -m 1 \t -- (string sub -s 2 -- $answer[1]))
     string join \n -- $answer[2..-1]
@@ -32,6 +34,44 @@ function __@ID@_complete
             printf '%s%s\n' $prefix $name
         end
     end
+end
+
+# The tokens before the cursor, quotes removed, without redirections and
+# their targets. `commandline -o` leaves out a redirection's operator but not
+# its target; `read -t` keeps both, so where the two part, the token is an
+# operator and the next one its target.
+function __@ID@_words
+    set -l kept (commandline -opc)
+    commandline -pc | string collect | read -z -lat all
+    set -l i 1
+    set -l target 0
+    for token in $all
+        if test $target = 1
+            set target 0
+            set i (math $i + 1)
+        else if test $i -le (count $kept); and test "$token" = "$kept[$i]"
+            printf '%s\n' $token
+            set i (math $i + 1)
+        else if string match -qr -- '^(\d*|&)[<>]' $token
+            set target 1
+        end
+    end
+end
+
+# The program as the shell would find it: a leading `~` (alone or before a
+# slash) and $NAME expanded, nothing run.
+function __@ID@_program
+    set -l rest $argv[1]
+    set -l out
+    if string match -qr -- '^~(/|$)' $rest
+        set out $HOME
+        set rest (string sub -s 2 -- $rest)
+    end
+    while set -l part (string match -r -- '^(.*?)\$([A-Za-z_][A-Za-z0-9_]*)(.*)$' $rest)
+        set out "$out$part[2]$$part[3]"
+        set rest $part[4]
+    end
+    printf '%s\n' "$out$rest"
 end
 
 complete -c @ROOT@ -f -a '(__@ID@_complete)'

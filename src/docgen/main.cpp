@@ -3,7 +3,10 @@
 // page, from the facts of vesk/frontend/report.h.
 //
 //   vesk-docgen bash|zsh|fish|man OUTPUT
+//   vesk-docgen man OUTPUT DATE
 //
+// DATE, YYYY-MM-DD, goes into the page's title line (the build passes the
+// one that cmake/man_date.cmake chooses); without it, the line has none.
 // Exits with 0 when OUTPUT was written, 1 when it could not be, 2 on a wrong
 // command line.
 
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "docgen/docgen.h"
+#include "frontend/completion_protocol.h"
 #include "vesk/cli/root.h"
 #include "vesk/frontend/report.h"
 
@@ -48,6 +52,10 @@ const std::vector<ManEntry> kExamples = {
      "exists: 'send', and the usage on standard error. Exit status 2."},
 };
 
+// Pages about what the page refers to: the shells whose completions it
+// installs.
+constexpr vesk::docgen::ManReference kSeeAlso[] = {{"bash", "1"}, {"zsh", "1"}, {"fish", "1"}};
+
 std::vector<ManSection> sections() {
   namespace frontend = vesk::frontend;
   std::vector<ManSection> out;
@@ -66,6 +74,8 @@ std::vector<ManSection> sections() {
   }
   out.push_back(std::move(exit_status));
   ManSection environment{"ENVIRONMENT", {}};
+  environment.entries.push_back({vesk::frontend::completion_variable(vesk::cli::kProgramName),
+                                 vesk::frontend::completion_variable_rule()});
   environment.entries.push_back(
       {"",
        "Styling follows the first of these rules that applies; without any, output is "
@@ -81,11 +91,14 @@ std::vector<ManSection> sections() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fputs("usage: vesk-docgen bash|zsh|fish|man OUTPUT\n", stderr);
+  const std::string_view kind = argc > 1 ? argv[1] : "";
+  const std::string_view date = argc == 4 ? argv[3] : "";
+  const bool date_ok = date.find_first_not_of("0123456789-") == std::string_view::npos;
+  if ((argc != 3 && !(argc == 4 && kind == "man")) || !date_ok) {
+    std::fputs("usage: vesk-docgen bash|zsh|fish|man OUTPUT\n       vesk-docgen man OUTPUT DATE\n",
+               stderr);
     return 2;
   }
-  const std::string_view kind = argv[1];
   const vesk::argparse::Command root = vesk::cli::build_root_command();
   std::string text;
   if (kind == "bash") {
@@ -95,7 +108,11 @@ int main(int argc, char** argv) {
   } else if (kind == "fish") {
     text = vesk::docgen::fish_completion(root);
   } else if (kind == "man") {
-    text = vesk::docgen::man_page(root, kDescription, sections());
+    const std::vector<ManSection> page_sections = sections();
+    text = vesk::docgen::man_page(root, {.date = date,
+                                         .description = kDescription,
+                                         .sections = page_sections,
+                                         .see_also = kSeeAlso});
   } else {
     std::fprintf(stderr, "vesk-docgen: unknown output '%s'\n", argv[1]);
     return 2;

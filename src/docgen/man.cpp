@@ -105,8 +105,7 @@ std::string synopsis(std::span<const argparse::Command* const> path) {
 
 }  // namespace
 
-std::string man_page(const argparse::Command& root, std::string_view description,
-                     std::span<const ManSection> sections) {
+std::string man_page(const argparse::Command& root, const ManPageText& text) {
   const std::string name(root.name());
   std::string upper = name;
   std::transform(upper.begin(), upper.end(), upper.begin(),
@@ -115,8 +114,8 @@ std::string man_page(const argparse::Command& root, std::string_view description
 
   std::string out = ".\\\" Manual page for " + name +
                     ". Generated from the command tree at build time; do not edit.\n";
-  out += ".TH " + upper + " 1 \"\" \"" + roff(argparse::format::version(root)) +
-         "\" \"User Commands\"\n";
+  out += ".TH " + upper + " 1 \"" + std::string(text.date) + "\" \"" +
+         roff(argparse::format::version(root)) + "\" \"User Commands\"\n";
   // Left-aligned and unhyphenated: option names and values stay whole.
   out += ".nh\n.ad l\n";
   out += ".SH NAME\n" + roff(name, true) + " \\- " + roff(root.about()) + "\n";
@@ -124,7 +123,7 @@ std::string man_page(const argparse::Command& root, std::string_view description
   out += ".SH SYNOPSIS\n" + synopsis(commands.front().path);
 
   out += ".SH DESCRIPTION\n" + text_line(root.about());
-  if (!description.empty()) out += ".PP\n" + text_line(description);
+  if (!text.description.empty()) out += ".PP\n" + text_line(text.description);
 
   out += ".SH OPTIONS\n";
   for (const argparse::Arg* arg : argparse::listed_options(root)) {
@@ -169,7 +168,7 @@ std::string man_page(const argparse::Command& root, std::string_view description
     }
   }
 
-  for (const ManSection& section : sections) {
+  for (const ManSection& section : text.sections) {
     out += ".SH \"" + roff(section.heading) + "\"\n";
     for (const ManEntry& entry : section.entries) {
       if (entry.tag.empty()) {
@@ -178,6 +177,13 @@ std::string man_page(const argparse::Command& root, std::string_view description
         tagged(out, "\\fB" + roff(entry.tag, true) + "\\fR", entry.text);
       }
     }
+  }
+  // `.BR name (section),` a line each, the last without the comma.
+  if (!text.see_also.empty()) out += ".SH \"SEE ALSO\"\n";
+  for (std::size_t i = 0; i < text.see_also.size(); ++i) {
+    const ManReference& page = text.see_also[i];
+    out += ".BR " + roff(page.name, true) + " (" + roff(page.section) + ")";
+    out += i + 1 < text.see_also.size() ? ",\n" : "\n";
   }
   return out;
 }

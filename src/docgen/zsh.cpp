@@ -1,7 +1,8 @@
 // The zsh completion function: a shim that hands the words of the line to the
-// program (src/frontend/complete.h) and its answer to zsh, the candidates
+// program (src/frontend/completion_protocol.h) and its answer to zsh, the candidates
 // with their descriptions through `_describe` and file names through
-// `_files`.
+// `_files`. The program's word is found as the shell would find it; zsh
+// leaves redirections out of the words itself.
 
 #include <string>
 
@@ -18,7 +19,9 @@ _@ID@() {
     # The words as @ROOT@ receives them, quotes removed; the one at the cursor
     # up to the cursor.
     local -a answer described
-    answer=("${(@f)$(@VAR@=zsh ${~words[1]} -- "${(@Q)words[2,CURRENT-1]}" "${(Q)PREFIX}" 2>/dev/null)}")
+    local program
+    _@ID@_program $words[1]
+    answer=("${(@f)$(@VAR@=zsh $program -- "${(@Q)words[2,CURRENT-1]}" "${(Q)PREFIX}" 2>/dev/null)}")
     [[ $answer[1] == :* ]] || return 1
 
     local directive=${${answer[1]#:}%%$'\t'*} prefix= line
@@ -38,6 +41,44 @@ _@ID@() {
         _files && ret=0
     fi
     return ret
+}
+
+# Sets `program` to word $1 as the shell would find the program: quotes
+# removed, escapes resolved, a leading `~` or `~name` and $NAME or ${NAME}
+# outside single quotes expanded; nothing run.
+_@ID@_program() {
+    local word=$1 quote= c name
+    integer i
+    program=
+    if [[ $word == (#b)\~([^/]#)(|/*) ]]; then
+        if [[ -z $match[1] ]]; then
+            program=$HOME
+        elif (( $+userdirs[$match[1]] )); then
+            program=$userdirs[$match[1]]
+        elif (( $+nameddirs[$match[1]] )); then
+            program=$nameddirs[$match[1]]
+        fi
+        [[ -n $program ]] && word=$match[2]
+    fi
+    for (( i = 1; i <= $#word; i++ )); do
+        c=$word[i]
+        if [[ $quote == "'" ]]; then
+            [[ $c == "'" ]] && quote= || program+=$c
+        elif [[ $c == '\' && ( -z $quote || $word[i+1] == [\$\`\"\\] ) ]]; then
+            (( i++ ))
+            program+=$word[i]
+        elif [[ -z $quote && ( $c == "'" || $c == '"' ) ]]; then
+            quote=$c
+        elif [[ $quote == '"' && $c == '"' ]]; then
+            quote=
+        elif [[ $c == '$' && $word[i,-1] =~ '^\$(\{([A-Za-z_][A-Za-z0-9_]*)\}|([A-Za-z_][A-Za-z0-9_]*))' ]]; then
+            name=$match[2]$match[3]
+            program+=${(P)name}
+            (( i += MEND - 1 ))
+        else
+            program+=$c
+        fi
+    done
 }
 
 if [[ $zsh_eval_context[-1] == loadautofunc ]]; then

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "frontend/platform.h"
@@ -15,17 +16,26 @@ namespace {
 
 constexpr std::string_view kShells[] = {"bash", "zsh", "fish"};
 
+// "bash, zsh or fish".
+std::string shell_list() {
+  std::string out;
+  for (std::size_t i = 0; i < std::size(kShells); ++i) {
+    if (i > 0) out += i + 1 == std::size(kShells) ? " or " : ", ";
+    out += kShells[i];
+  }
+  return out;
+}
+
 void append_line_safe(std::string& out, std::string_view text) {
   for (const char c : text) out += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
 }
 
-int refuse(std::string_view program, std::string_view message) {
+CompletionReply refuse(std::string_view program, std::string_view message) {
   std::string text(program);
   text += ": ";
   text += message;
   text += '\n';
-  (void)write_all(kStandardError, text);
-  return kExitUsage;
+  return {.status = kExitUsage, .out = {}, .err = std::move(text)};
 }
 
 }  // namespace
@@ -64,12 +74,19 @@ std::optional<std::string> completion_request(std::string_view program) {
   return std::string(value);
 }
 
-int answer_completion(const argparse::Command& root, argparse::ArgvView args,
-                      std::string_view shell) {
+std::string completion_variable_rule() {
+  return "Set by the completion scripts for " + shell_list() +
+         " to the name of their shell. When set and not empty, the program parses nothing: it "
+         "prints what the shell may offer at the cursor, and refuses a value that names no such "
+         "shell.";
+}
+
+CompletionReply completion_reply(const argparse::Command& root, argparse::ArgvView args,
+                                 std::string_view shell) {
   const std::string_view program = root.name();
   if (std::find(std::begin(kShells), std::end(kShells), shell) == std::end(kShells)) {
     return refuse(program, completion_variable(program) + "=" + std::string(shell) +
-                               " names no shell: bash, zsh or fish");
+                               " names no shell: " + shell_list());
   }
   if (args.size() < 2 || args[1] != "--") {
     return refuse(program, completion_variable(program) + " is set: expected `" +
@@ -80,8 +97,20 @@ int answer_completion(const argparse::Command& root, argparse::ArgvView args,
   std::vector<std::string_view> before{program};
   for (std::size_t i = 2; i + 1 < args.size(); ++i) before.push_back(args[i]);
   const std::string_view cursor = args.size() > 2 ? args[args.size() - 1] : std::string_view();
-  return write_output(program, completion_answer(argparse::complete(
-                                   root, std::span<const std::string_view>(before), cursor)));
+  return {.status = kExitOk,
+          .out = completion_answer(
+              argparse::complete(root, std::span<const std::string_view>(before), cursor)),
+          .err = {}};
+}
+
+int answer_completion(const argparse::Command& root, argparse::ArgvView args,
+                      std::string_view shell) {
+  const CompletionReply reply = completion_reply(root, args, shell);
+  if (reply.status != kExitOk) {
+    (void)write_all(kStandardError, reply.err);
+    return reply.status;
+  }
+  return write_output(root.name(), reply.out);
 }
 
 }  // namespace vesk::frontend

@@ -36,15 +36,27 @@ std::string completion_variable(std::string_view program);
 // description becomes a space.
 std::string completion_answer(const argparse::Completion& completion);
 
+// What the variable does, as a sentence or two for a program's manual page.
+std::string completion_variable_rule();
+
 // The shell that this process was started for by a shim of `program`: the
 // value of completion_variable(program), when set and not empty.
 std::optional<std::string> completion_request(std::string_view program);
 
-// Answers the shim of `shell` for `args` (the program's own command line,
-// element 0 first) and returns the exit status: kExitOk with the answer on
-// standard output, or kExitUsage with a message on standard error when
-// `shell` is no shell that a shim is made for or the words do not follow
-// `--`.
+// What the program answers the shim of `shell` for `args` (the program's own
+// command line, element 0 first): kExitOk with the answer for standard
+// output, or kExitUsage with a message for standard error when `shell` is no
+// shell that a shim is made for or the words do not follow `--`.
+struct CompletionReply {
+  int status;
+  std::string out;
+  std::string err;
+};
+CompletionReply completion_reply(const argparse::Command& root, argparse::ArgvView args,
+                                 std::string_view shell);
+
+// Writes completion_reply's answer to its stream and returns the exit status
+// (write_output's when standard output fails).
 int answer_completion(const argparse::Command& root, argparse::ArgvView args,
                       std::string_view shell);
 

@@ -15,9 +15,14 @@ bool is_set(const EnvLookup& env, std::string_view name) {
   return value.has_value() && !value->empty();
 }
 
+// `0` and `false` say "no": a variable set to either forces nothing.
+bool says_no(const std::optional<std::string>& value) {
+  return value == std::optional<std::string>("0") || value == std::optional<std::string>("false");
+}
+
 bool forces(const EnvLookup& env, std::string_view name) {
   const auto value = env(name);
-  return value.has_value() && !value->empty() && *value != "0";
+  return value.has_value() && !value->empty() && !says_no(value);
 }
 
 std::optional<std::string> process_env(std::string_view name) {
@@ -34,7 +39,9 @@ int descriptor(Stream stream) {
 
 bool wants_style(bool is_terminal, const EnvLookup& env) {
   if (is_set(env, "NO_COLOR")) return false;
-  if (forces(env, "CLICOLOR_FORCE") || forces(env, "FORCE_COLOR")) return true;
+  if (forces(env, "CLICOLOR_FORCE")) return true;
+  if (says_no(env("FORCE_COLOR"))) return false;
+  if (forces(env, "FORCE_COLOR")) return true;
   if (env("CLICOLOR") == std::optional<std::string>("0")) return false;
   return is_terminal && env("TERM") != std::optional<std::string>("dumb");
 }

@@ -1,63 +1,75 @@
 #!/usr/bin/env bash
-# Prints the candidates that the bash completion script SCRIPT offers for each
-# LINE, the cursor at its end:
+# Prints the candidates that an interactive bash offers for each LINE, the
+# cursor at its end, with the completion script from SHARE_DIR loaded:
 #
-#   bash_candidates.bash SCRIPT LINE...
+#   bash_candidates.bash SHARE_DIR plain|bash-completion LINE...
 #
 # For each LINE it prints `@@ LINE`, then `- CANDIDATE` for each candidate,
 # one a line and sorted, so that a candidate split in two shows as two.
 #
-# The script is sourced into this bash and its completion function called as
-# bash's programmable completion calls it: COMP_WORDS holds the line split at
-# blanks and at the word breaks `=` and `:` (each break a word of its own),
-# except where a backslash or quotes protect them, each word kept as typed,
-# quotes and backslashes included; COMP_CWORD is the index of the word at the
-# cursor.
+# The lines are typed into one `bash -i` on a pseudo-terminal, each followed
+# by a Tab and then erased, so that bash itself splits the line and sets
+# COMP_WORDS, COMP_LINE and COMP_POINT. `plain` sources the script;
+# `bash-completion` loads bash-completion and has its loader find the script
+# in SHARE_DIR, as an installed one is found. The completion function is
+# wrapped to print what it leaves in COMPREPLY and then empty it: nothing is
+# inserted, and nothing is ever run.
 
 set -u
-source "$1"
-shift
-function_name=$(complete -p vesk | sed -n 's/.*-F \([^ ]*\).*/\1/p')
-[[ -n $function_name ]] || { echo "no completion registered for vesk" >&2; exit 1; }
+share=$1
+mode=$2
+shift 2
+rc=$(mktemp)
+trap 'rm -f "$rc"' EXIT
+{
+    echo "PS1='<ready>'"
+    echo "unset PROMPT_COMMAND"
+    echo "bind 'set bell-style none'"
+    case $mode in
+        plain) echo "source ${share@Q}/bash-completion/completions/vesk" ;;
+        bash-completion)
+            echo "export XDG_DATA_DIRS=${share@Q}"
+            echo "source /usr/share/bash-completion/bash_completion"
+            # What the loader does on the first Tab, done first so that the
+            # function it registers can be wrapped.
+            echo "__load_completion vesk"
+            ;;
+    esac
+    cat <<'RC'
+probe_target=$(complete -p vesk 2>/dev/null | sed -n 's/.*-F \([^ ]*\).*/\1/p')
+probe() {
+    "$probe_target" "$@"
+    printf '\n'
+    ((${#COMPREPLY[@]})) && printf '<hit>%s\n' "${COMPREPLY[@]}"
+    printf '<end>\n'
+    COMPREPLY=()
+}
+if [[ -n $probe_target ]]; then complete -F probe vesk; else echo '<no completion>'; fi
+RC
+} >"$rc"
+coproc term { script -qfec "bash --noprofile --rcfile ${rc@Q} -i" /dev/null; }
 
-for line in "$@"; do
-    COMP_WORDS=()
-    word=
-    quote=
-    for ((i = 0; i < ${#line}; i++)); do
-        c=${line:i:1}
-        if [[ -n $quote ]]; then
-            [[ $c == "$quote" ]] && quote=
-            word+=$c
-        elif [[ $c == '\' ]]; then
-            word+=${line:i:2}
-            i=$((i + 1))
-        elif [[ $c == [\'\"] ]]; then
-            quote=$c
-            word+=$c
-        elif [[ $c == ' ' ]]; then
-            [[ -n $word ]] && COMP_WORDS+=("$word")
-            word=
-        elif [[ $c == [=:] ]]; then
-            [[ -n $word ]] && COMP_WORDS+=("$word")
-            COMP_WORDS+=("$c")
-            word=
-        else
-            word+=$c
+# Reads the shell's output up to TEXT and prints what came before it.
+upto() {
+    local seen= c
+    while IFS= read -r -d '' -n 1 -t 10 c <&"${term[0]}"; do
+        seen+=$c
+        if [[ $seen == *"$1" ]]; then
+            printf '%s' "${seen%"$1"}"
+            return 0
         fi
     done
-    COMP_WORDS+=("$word")
-    # A break at the very end is the word at the cursor, not followed by one.
-    if [[ -z $word && ${#COMP_WORDS[@]} -gt 1 && ${COMP_WORDS[-2]} == [=:] && $line != *' ' ]]; then
-        unset 'COMP_WORDS[-1]'
-    fi
-    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
-    COMP_LINE=$line
-    COMP_POINT=${#line}
-    COMPREPLY=()
-    "$function_name" vesk "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]:-}"
+    return 1
+}
+
+start=$(upto '<ready>') || { echo "bash did not start" >&2; exit 1; }
+[[ $start == *'<no completion>'* ]] && { echo "no completion registered for vesk" >&2; exit 1; }
+for line in "$@"; do
+    printf '%s\t' "$line" >&"${term[1]}"
+    out=$(upto '<end>') || { echo "no completion for: $line" >&2; exit 1; }
     printf '@@ %s\n' "$line"
-    if [[ ${#COMPREPLY[@]} -gt 0 ]]; then
-        printf -- '- %s\n' "${COMPREPLY[@]}" | LC_ALL=C sort
-    fi
+    grep -a '^<hit>' <<<"${out//$'\r'/}" | sed 's/^<hit>/- /' | LC_ALL=C sort
+    printf '\x15' >&"${term[1]}"
 done
+printf '\x04' >&"${term[1]}"
+wait

@@ -3,22 +3,31 @@
 # completion shim from SHARE_DIR loaded, presses Tab once and prints the line
 # as readline then holds it:
 #
-#   bash_inserted.bash SHARE_DIR LINE...
+#   bash_inserted.bash SHARE_DIR plain|bash-completion LINE...
 #
 # For each LINE it prints `[LINE] -> [EDITED LINE]`. This shows what the
-# completion function cannot: what bash inserts, and how it quotes it. Nothing is
-# ever run; each line is erased before the next.
+# completion function cannot: what bash inserts, and how it quotes it. `plain`
+# sources the shim; `bash-completion` loads bash-completion, whose loader
+# finds the shim in SHARE_DIR on the first Tab, as an installed one is found.
+# Nothing is ever run; each line is erased before the next.
 
 set -u
-script_file=$1/bash-completion/completions/vesk
-shift
+share=$1
+mode=$2
+shift 2
+case $mode in
+    plain) load="source ${share@Q}/bash-completion/completions/vesk" ;;
+    bash-completion)
+        load="export XDG_DATA_DIRS=${share@Q}; source /usr/share/bash-completion/bash_completion" ;;
+    *) echo "unknown mode: $mode" >&2; exit 2 ;;
+esac
 rc=$(mktemp)
 trap 'rm -f "$rc"' EXIT
 # The prompt tells that readline is reading; Ctrl-T prints the line.
 cat >"$rc" <<RC
 PS1='<ready>'
 unset PROMPT_COMMAND
-source ${script_file@Q}
+$load
 bind 'set bell-style none'
 bind -x '"\C-t": printf "<line>%s</line>\n" "\$READLINE_LINE"'
 RC

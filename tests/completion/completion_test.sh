@@ -1,22 +1,33 @@
 #!/usr/bin/env bash
 # Drives a completion shim in a real shell and checks what the shell offers:
 #
-#   completion_test.sh bash|zsh|fish SHARE_DIR VESK
+#   completion_test.sh bash|bash-completion|zsh|fish SHARE_DIR VESK
 #
 # SHARE_DIR holds the generated shims in their installed layout; VESK is the
-# built program, which the shims run. The rows of cases.txt marked for the
+# built program, which the shims run. `bash` sources the bash shim;
+# `bash-completion` is bash with bash-completion loaded, whose loader finds
+# the shim as it finds an installed one. The rows of cases.txt marked for the
 # shell must offer what the engine offers (with the file names when the
 # engine asks for them); the lines below check what the shim alone does:
-# file names quoted and unquoted, descriptions, and what bash and zsh insert.
+# redirections left out, the program found from `~` and variables, file
+# names quoted and unquoted, descriptions, and what bash and zsh insert.
 # Exits with 0 when every line offers what it should, 1 when one does not,
-# and 77 when the shell is not installed.
+# and 77 when the shell (or bash-completion) is not installed.
 
 set -euo pipefail
 shell=$1
+bash_mode=plain
+if [[ $shell == bash-completion ]]; then
+    shell=bash
+    bash_mode=bash-completion
+    [[ -r /usr/share/bash-completion/bash_completion ]] ||
+        { echo "bash-completion is not installed: skipped"; exit 77; }
+fi
 share=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 export LC_ALL=C
-PATH=$(cd "$(dirname "$3")" && pwd):$PATH
+vesk_dir=$(cd "$(dirname "$3")" && pwd)
+PATH=$vesk_dir:$PATH
 unset VESK_COMPLETE
 
 command -v "$shell" >/dev/null || { echo "$shell is not installed: skipped"; exit 77; }
@@ -26,8 +37,13 @@ trap 'rm -rf "$files"' EXIT
 touch "$files/notes.txt" "$files/notes.md"
 # File names that a shell must neither split nor mangle; the lines below
 # that complete them run in this directory.
-mkdir "$files/sub dir"
-touch "$files/my file.txt" "$files/it's.txt" "$files/-dash.txt"
+mkdir "$files/sub dir" "$files/x:dir"
+touch "$files/my file.txt" "$files/it's.txt" "$files/-dash.txt" "$files/a:b.txt" "$files/a=c.txt"
+# The program under a home of the test's own, reached as ~/bin/vesk or
+# through a variable.
+mkdir -p "$files/home/bin"
+ln -s "$vesk_dir/$(basename "$3")" "$files/home/bin/vesk"
+export HOME=$files/home VESK_TEST_BIN=$files/home/bin
 
 # The line typed, then each candidate offered for its last word (sorted), all
 # separated by `|`.
@@ -65,7 +81,30 @@ cases+=(
     "vesk new-alarm s t --message-file sub\\ |sub dir"
     "vesk new-alarm s t --message-file \"it|it's.txt"
     "vesk new-alarm s t --message-file 'my|my file.txt"
+    # Redirections and their targets are no words of the command; a quoted
+    # or escaped `>` is one.
+    "vesk send bob 2>/dev/null --d|--deferred"
+    "vesk send bob >out.txt --d|--deferred"
+    "vesk send bob > out.txt --d|--deferred"
+    "vesk >o.txt new-alarm s t --message-file my|my file.txt"
+    "vesk send bob 2>>log <in --d|--deferred"
+    "vesk send \\> --d|--deferred"
+    "vesk send '>' --d|--deferred"
+    # The program as the shell finds it; nothing on the line is run.
+    "~/bin/vesk do|doctor"
+    "\$HOME/bin/vesk do|doctor"
+    "\$VESK_TEST_BIN/vesk do|doctor"
+    "\"\$VESK_TEST_BIN\"/vesk do|doctor"
 )
+if [[ $shell == fish ]]; then
+    cases+=("(touch ran)/vesk do|")
+else
+    cases+=(
+        "\${VESK_TEST_BIN}/vesk do|doctor"
+        "\$(touch ran)/vesk do|"
+        "\`touch ran\`/vesk do|"
+    )
+fi
 
 # The line typed, then a description that it must show. zsh and fish show
 # one next to each candidate; bash shows none.
@@ -83,6 +122,15 @@ inserted=(
     "vesk new-alarm s t --message-file my|vesk new-alarm s t --message-file my\\ file.txt "
     "vesk new-alarm s t --message-file \"it|vesk new-alarm s t --message-file \"it's.txt\" "
     "vesk new-alarm s t --message-file -|vesk new-alarm s t --message-file -dash.txt "
+)
+inserted+=(
+    "vesk send bob 2>/dev/null --d|vesk send bob 2>/dev/null --deferred "
+    # bash splits a word at `:` and `=` and replaces only what follows.
+    "vesk new-alarm s t --message-file a:|vesk new-alarm s t --message-file a:b.txt "
+    "vesk new-alarm s t --message-file a=|vesk new-alarm s t --message-file a=c.txt "
+    "vesk new-alarm s t --message-file x:|vesk new-alarm s t --message-file x:dir/"
+    "vesk new-alarm s t --message-file=x:|vesk new-alarm s t --message-file=x:dir/"
+    "vesk new-alarm s t --message-file=su|vesk new-alarm s t --message-file=sub\\ dir/"
 )
 [[ $shell == bash ]] && inserted+=(
     "vesk new-alarm s t --message-file sub\\ |vesk new-alarm s t --message-file sub\\ dir/"
@@ -104,7 +152,7 @@ for c in "${cases[@]}" "${descriptions[@]}"; do lines+=("${c%%|*}"); done
 
 cd "$files"
 case $shell in
-    bash) got=$(bash "$here/bash_candidates.bash" "$share/bash-completion/completions/vesk" "${lines[@]}") ;;
+    bash) got=$(bash "$here/bash_candidates.bash" "$share" "$bash_mode" "${lines[@]}") ;;
     zsh) got=$(zsh "$here/zsh_candidates.zsh" "$share/zsh/site-functions" "${lines[@]}") ;;
     fish) got=$(fish --no-config "$here/fish_candidates.fish" \
         "$share/fish/vendor_completions.d/vesk.fish" "${lines[@]}") ;;
@@ -169,7 +217,11 @@ fi
 if [[ $shell != fish ]]; then
     lines=()
     for c in "${inserted[@]}"; do lines+=("${c%%|*}"); done
-    edited=$("$shell" "$here/${shell}_inserted.$shell" "$share" "${lines[@]}")
+    if [[ $shell == bash ]]; then
+        edited=$(bash "$here/bash_inserted.bash" "$share" "$bash_mode" "${lines[@]}")
+    else
+        edited=$(zsh "$here/zsh_inserted.zsh" "$share" "${lines[@]}")
+    fi
     for c in "${inserted[@]}"; do
         want="[${c%%|*}] -> [${c#*|}]"
         if grep -qxF -- "$want" <<<"$edited"; then
@@ -178,6 +230,10 @@ if [[ $shell != fish ]]; then
             fail "$want" "$(grep -F -- "[${c%%|*}]" <<<"$edited")"
         fi
     done
+fi
+# Resolving the program's word ran none of it.
+if [[ -e ran ]]; then
+    fail "nothing on the line is run" "a command substitution in the program's word ran"
 fi
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

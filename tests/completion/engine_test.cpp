@@ -8,38 +8,17 @@
 #include <algorithm>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "argparse/completing/completion.h"
+#include "completion/cases_table.h"
 #include "vesk/cli/root.h"
 
 namespace vesk::argparse {
 namespace {
-
-// The fields of a row, separated by `|`, without the blanks around them.
-std::vector<std::string> fields_of(std::string_view row) {
-  std::vector<std::string> out;
-  for (std::size_t at = 0;;) {
-    const std::size_t next = row.find('|', at);
-    std::string_view field = row.substr(at, next - at);
-    while (field.starts_with(' ')) field.remove_prefix(1);
-    while (field.ends_with(' ')) field.remove_suffix(1);
-    out.emplace_back(field);
-    if (next == std::string_view::npos) return out;
-    at = next + 1;
-  }
-}
-
-std::vector<std::string> words_of(std::string_view text) {
-  std::vector<std::string> out;
-  std::istringstream in{std::string(text)};
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
 
 std::string directive_text(const Completion& c) {
   if (c.directive == CompletionDirective::kNone) return "none";
@@ -50,26 +29,21 @@ TEST(CompletionEngine, CasesTable) {
   std::ifstream file(VESK_COMPLETION_CASES);
   ASSERT_TRUE(file) << VESK_COMPLETION_CASES;
   const Command root = cli::build_root_command();
-  int rows = 0;
-  for (std::string line; std::getline(file, line);) {
-    if (line.empty() || line.starts_with('#')) continue;
-    ++rows;
-    const std::vector<std::string> fields = fields_of(line);
-    ASSERT_EQ(fields.size(), 4u) << line;
-    const std::size_t open = fields[0].rfind('[');
-    ASSERT_TRUE(open != std::string::npos && fields[0].ends_with(']')) << line;
-    const std::vector<std::string> before = words_of(fields[0].substr(0, open));
-    const std::string cursor = fields[0].substr(open + 1, fields[0].size() - open - 2);
-
-    const Completion got = complete(root, std::span<const std::string>(before), cursor);
+  const std::vector<testing::CompletionRow> rows = testing::read_completion_rows(file);
+  EXPECT_FALSE(rows.empty());
+  for (const testing::CompletionRow& row : rows) {
+    const std::string& line = row.line;
+    ASSERT_TRUE(row.well_formed) << line;
+    const std::string& cursor = row.cursor;
+    const Completion got = complete(root, std::span<const std::string>(row.before), cursor);
     std::set<std::string> offered;
     for (const CompletionCandidate& c : got.candidates) {
       EXPECT_TRUE(c.word.starts_with(cursor)) << line << ": " << c.word;
       EXPECT_TRUE(offered.insert(c.word).second) << line << ": " << c.word << " twice";
     }
-    EXPECT_EQ(directive_text(got), fields[1]) << line;
+    EXPECT_EQ(directive_text(got), row.directive) << line;
 
-    const std::vector<std::string> want = words_of(fields[2]);
+    const std::vector<std::string>& want = row.offered;
     ASSERT_FALSE(want.empty()) << line;
     if (want[0] == "=") {
       EXPECT_EQ(offered, std::set<std::string>(want.begin() + 1, want.end())) << line;
@@ -84,7 +58,6 @@ TEST(CompletionEngine, CasesTable) {
       }
     }
   }
-  EXPECT_GT(rows, 0);
 }
 
 // The first sentence of each help, and nothing for an argument without one.

@@ -30,6 +30,8 @@ expect() {
 
 expect 2 "usage: vesk-docgen bash|zsh|fish|man OUTPUT" "$docgen"
 expect 2 "usage: vesk-docgen bash|zsh|fish|man OUTPUT" "$docgen" man
+expect 2 "usage: vesk-docgen bash|zsh|fish|man OUTPUT" "$docgen" bash "$dir/page" 2024-01-01
+expect 2 "vesk-docgen man OUTPUT DATE" "$docgen" man "$dir/page" '2024"01'
 expect 2 "vesk-docgen: unknown output 'pdf'" "$docgen" pdf "$dir/page"
 expect 1 "vesk-docgen: cannot open $dir/missing/page: " "$docgen" man "$dir/missing/page"
 # A file size limit below the page's size: the write fails (the signal that
@@ -37,6 +39,7 @@ expect 1 "vesk-docgen: cannot open $dir/missing/page: " "$docgen" man "$dir/miss
 expect 1 "vesk-docgen: cannot write $dir/page" \
     bash -c 'ulimit -f 1; trap "" XFSZ; exec "$0" "$@"' "$docgen" man "$dir/page"
 expect 0 "" "$docgen" man "$dir/whole"
+expect 0 "" "$docgen" man "$dir/dated" 2024-02-29
 for file in "$dir/page" "$dir/missing"; do
     if [[ -e $file ]]; then
         failed=$((failed + 1))
@@ -47,6 +50,15 @@ if [[ ! -s $dir/whole ]]; then
     failed=$((failed + 1))
     echo "FAIL: no page written"
 fi
+# The date given goes into the title line; without one, it is left empty.
+for want in "$dir/whole|.TH VESK 1 \"\" " "$dir/dated|.TH VESK 1 \"2024-02-29\" "; do
+    if grep -qF -- "${want#*|}" "${want%%|*}" 2>/dev/null; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        echo "FAIL: ${want%%|*} has no line starting ${want#*|}"
+    fi
+done
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]
