@@ -706,9 +706,8 @@ TEST(Frontend, DefaultsStayOnOneLine) {
 }
 
 // The variables that style output: TERM=dumb and CLICOLOR=0 turn it off on
-// a terminal, CLICOLOR_FORCE and FORCE_COLOR turn it on anywhere unless they
-// say 0 or false (FORCE_COLOR then turns it off even on a terminal), and
-// NO_COLOR wins.
+// a terminal, CLICOLOR_FORCE and FORCE_COLOR turn it on anywhere, or off
+// even on a terminal when they say 0 or false, and NO_COLOR wins.
 TEST(Frontend, StylingFollowsTheEnvironment) {
   struct Case {
     std::string what;
@@ -734,7 +733,8 @@ TEST(Frontend, StylingFollowsTheEnvironment) {
       {"a terminal, FORCE_COLOR=0", Sink::kTerminal, {"FORCE_COLOR=0"}, false},
       {"a terminal, FORCE_COLOR=false", Sink::kTerminal, {"FORCE_COLOR=false"}, false},
       {"a pipe, FORCE_COLOR=false", Sink::kPipe, {"FORCE_COLOR=false"}, false},
-      {"a terminal, CLICOLOR_FORCE=false", Sink::kTerminal, {"CLICOLOR_FORCE=false"}, true},
+      {"a terminal, CLICOLOR_FORCE=false", Sink::kTerminal, {"CLICOLOR_FORCE=false"}, false},
+      {"a terminal, CLICOLOR_FORCE=0", Sink::kTerminal, {"CLICOLOR_FORCE=0"}, false},
       {"a pipe, CLICOLOR_FORCE=false", Sink::kPipe, {"CLICOLOR_FORCE=false"}, false},
   };
   const std::string plain_error = vesk_run({"sned"}).err;
@@ -780,17 +780,19 @@ TEST(Frontend, StyleRulesReadTheEnvironmentGiven) {
       {true, {{"CLICOLOR", ""}}, true},
       {false, {{"CLICOLOR", "1"}}, false},
       {false, {{"CLICOLOR", "0"}, {"CLICOLOR_FORCE", "1"}}, true},
-      // 0 and false force nothing; FORCE_COLOR's turn styling off, after
-      // CLICOLOR_FORCE has had its say.
+      // 0 and false turn styling off, even on a terminal; CLICOLOR_FORCE has
+      // its say first.
       {true, {{"FORCE_COLOR", "0"}}, false},
       {true, {{"FORCE_COLOR", "false"}}, false},
       {false, {{"FORCE_COLOR", "false"}}, false},
       {true, {{"FORCE_COLOR", "False"}}, true},
       {true, {{"FORCE_COLOR", "00"}}, true},
-      {true, {{"CLICOLOR_FORCE", "0"}}, true},
-      {true, {{"CLICOLOR_FORCE", "false"}}, true},
+      {true, {{"CLICOLOR_FORCE", "0"}}, false},
+      {true, {{"CLICOLOR_FORCE", "false"}}, false},
+      {true, {{"CLICOLOR_FORCE", "False"}}, true},
       {false, {{"CLICOLOR_FORCE", "false"}}, false},
-      {false, {{"CLICOLOR_FORCE", "false"}, {"FORCE_COLOR", "1"}}, true},
+      {false, {{"CLICOLOR_FORCE", "false"}, {"FORCE_COLOR", "1"}}, false},
+      {true, {{"CLICOLOR_FORCE", ""}, {"FORCE_COLOR", "0"}}, false},
       {true, {{"CLICOLOR_FORCE", "1"}, {"FORCE_COLOR", "0"}}, true},
       {false, {{"CLICOLOR_FORCE", "1"}, {"FORCE_COLOR", "false"}}, true},
       {true, {{"CLICOLOR_FORCE", "0"}, {"FORCE_COLOR", "false"}}, false},

@@ -15,7 +15,7 @@ bool is_set(const EnvLookup& env, std::string_view name) {
   return value.has_value() && !value->empty();
 }
 
-// `0` and `false` say "no": a variable set to either forces nothing.
+// `0` and `false` say "no": a variable set to either turns styling off.
 bool says_no(const std::optional<std::string>& value) {
   return value == std::optional<std::string>("0") || value == std::optional<std::string>("false");
 }
@@ -39,9 +39,10 @@ int descriptor(Stream stream) {
 
 bool wants_style(bool is_terminal, const EnvLookup& env) {
   if (is_set(env, "NO_COLOR")) return false;
-  if (forces(env, "CLICOLOR_FORCE")) return true;
-  if (says_no(env("FORCE_COLOR"))) return false;
-  if (forces(env, "FORCE_COLOR")) return true;
+  for (const std::string_view force : {"CLICOLOR_FORCE", "FORCE_COLOR"}) {
+    if (says_no(env(force))) return false;
+    if (forces(env, force)) return true;
+  }
   if (env("CLICOLOR") == std::optional<std::string>("0")) return false;
   return is_terminal && env("TERM") != std::optional<std::string>("dumb");
 }

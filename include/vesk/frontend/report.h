@@ -78,11 +78,10 @@ struct EnvironmentRule {
 inline constexpr EnvironmentRule kStyleEnvironment[] = {
     {"NO_COLOR", "When set and not empty, output is never styled."},
     {"CLICOLOR_FORCE",
-     "When set to anything but the empty text, 0 or false, output is styled even where it is "
-     "no terminal (a pipe, a file, a pager); 0 and false force nothing."},
-    {"FORCE_COLOR",
-     "When 0 or false, output is never styled, not even on a terminal; otherwise as "
-     "CLICOLOR_FORCE."},
+     "When 0 or false, output is never styled, not even on a terminal; when set to anything "
+     "else but the empty text, output is styled even where it is no terminal (a pipe, a "
+     "file, a pager)."},
+    {"FORCE_COLOR", "As CLICOLOR_FORCE."},
     {"CLICOLOR", "When 0, output on a terminal is not styled."},
     {"TERM", "When dumb, output on a terminal is not styled."},
 };
