@@ -1,6 +1,6 @@
 // The argument vectors of the named parse cases, as constant data.
 //
-// `cli_parse` takes each case's vector from here (`case_args`), and so do the
+// `cli_parse` takes each case's name and vector from here, and so do the
 // benchmarks, the concurrency test and the fuzzer's seeds: they all use
 // exactly the vectors that the cases use. The rows are in the cases' source
 // order; element 0 of every vector is the program name "vesk".
@@ -86,14 +86,6 @@ inline constexpr CaseVector kCaseVectors[] = {
     {"parse_live_revive_period", {"vesk", "live", "revive", "myid", "--period", "300"}},
     {"reject_unknown_subcommand", {"vesk", "foobar"}},
 };
-
-// The vector of the case `name`; a name without a vector does not compile.
-consteval std::span<const std::string_view> case_args(std::string_view name) {
-  for (const CaseVector& c : kCaseVectors) {
-    if (c.name() == name) return c.args();
-  }
-  throw "no case vector of that name";
-}
 
 }  // namespace vesk::testing
 

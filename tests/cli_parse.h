@@ -82,11 +82,33 @@ CaseOutcome run_case() {
   }
 }
 
+// A case's body, given the vector of its row in kCaseVectors.
+using CaseBody = void (*)(vesk::argparse::ArgvView args);
+
+template <CaseBody Body, std::size_t kRow>
+CaseOutcome run_case() {
+  try {
+    Body(kCaseVectors[kRow].args());
+    return std::nullopt;
+  } catch (const CaseFailure& failure) {
+    return failure.message;
+  }
+}
+
 // Where the case's name stands in its defining line: just after "CLI_CASE(".
 inline constexpr std::size_t kNameColumn = sizeof("CLI_CASE(");
 
-template <void (*Body)()>
-constexpr TestDescriptor describe(std::string_view name, std::size_t line) {
+// The row of kCaseVectors named `name`; a name without a row does not compile.
+consteval std::size_t case_row(std::string_view name) {
+  for (std::size_t i = 0; i < std::size(kCaseVectors); ++i) {
+    if (kCaseVectors[i].name() == name) return i;
+  }
+  throw "no case vector of that name";
+}
+
+template <CaseBody Body, std::size_t kRow>
+constexpr TestDescriptor describe(std::size_t line) {
+  const std::string_view name = kCaseVectors[kRow].name();
   return TestDescriptor{
       .name = name,
       .source_file = "tests/cli_parse.cpp",
@@ -100,15 +122,24 @@ constexpr TestDescriptor describe(std::string_view name, std::size_t line) {
       .compile_only = false,
       .no_run = false,
       .kind = CaseKind::kIntegration,
-      .entry = &run_case<Body>,
+      .entry = &run_case<Body, kRow>,
   };
 }
 
-// Defines a case: its body, and its descriptor `<name>_case`.
-#define CLI_CASE(name)                                                            \
-  void name##_body();                                                             \
-  constexpr TestDescriptor name##_case = describe<&name##_body>(#name, __LINE__); \
-  void name##_body()
+// The case of row `kRow` of kCaseVectors; CLI_CASE defines each.
+template <std::size_t kRow>
+struct Case;
+
+// Defines the case of the row `name` of kCaseVectors: its body, which sees
+// the row's vector as `args`, and its descriptor, Case<row>::kDescriptor.
+#define CLI_CASE(name)                                     \
+  void name##_body(vesk::argparse::ArgvView args);         \
+  template <>                                              \
+  struct Case<case_row(#name)> {                           \
+    static constexpr TestDescriptor kDescriptor =          \
+        describe<&name##_body, case_row(#name)>(__LINE__); \
+  };                                                       \
+  void name##_body(vesk::argparse::ArgvView args)
 
 // --- The shared parse function and checks.
 
@@ -162,9 +193,10 @@ inline constexpr std::nullopt_t none = std::nullopt;
     if (!(condition)) fail("assertion failed: " #condition); \
   } while (false)
 
-// --- The case table (cli_parse.cpp), in ascending byte order of the names.
+// --- The case table (cli_parse.cpp): every row's case, in ascending byte
+// order of the names.
 
-inline constexpr std::size_t kCaseCount = 43;
+inline constexpr std::size_t kCaseCount = std::size(kCaseVectors);
 extern const std::array<const TestDescriptor*, kCaseCount> kCaseTable;
 
 }  // namespace vesk::testing::cli_parse
