@@ -12,6 +12,7 @@
 #include "conformance_vectors.h"
 #include "outcome_row.h"
 #include "vesk/argparse/error.h"
+#include "vesk/cli/root.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ std::optional<Row> row_of(const vesk::testing::ConformanceCase& c) {
   } else if (c.outcome == "help") {
     expected = Refused{ErrorKind::kDisplayHelp, {}};
   } else if (c.outcome == "version") {
-    expected = Refused{ErrorKind::kDisplayVersion, "vesk 1.10.7"};
+    expected = Refused{ErrorKind::kDisplayVersion, std::string(vesk::cli::kProgramName) + " " +
+                                                       std::string(vesk::cli::kVersion)};
   } else if (c.outcome == "refused") {
     expected = Refused{std::nullopt, {}};
   } else {

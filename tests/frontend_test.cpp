@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +32,10 @@ namespace {
 using vesk::testing::RunOptions;
 using vesk::testing::RunResult;
 using vesk::testing::Sink;
+
+// What `--version` prints.
+const std::string kVersionLine =
+    std::string(vesk::cli::kProgramName) + " " + std::string(vesk::cli::kVersion) + "\n";
 
 // Runs the built vesk. Unless a test sets them, the variables that force
 // styling or ask for completions are unset and TERM names an ordinary
@@ -146,8 +153,8 @@ TEST(Frontend, OutcomesOnStandardOutputAndError) {
        0,
        "Live { command: AmendSignoff { self_id: \"pelmin\", message: [\"extra\", \"--all\"] } }\n",
        ""},
-      {{"--version"}, 0, "vesk 1.10.7\n", ""},
-      {{"-V"}, 0, "vesk 1.10.7\n", ""},
+      {{"--version"}, 0, kVersionLine, ""},
+      {{"-V"}, 0, kVersionLine, ""},
       {{"sned"},
        2,
        "",
@@ -822,6 +829,55 @@ TEST(Frontend, ReadmeStatesTheStyleRules) {
   }
 }
 
+// What the README and the library's guide say of the version, the widths and
+// the exit statuses is what the code declares.
+TEST(Frontend, DocsStateTheDeclaredFacts) {
+  const auto read = [](const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    EXPECT_TRUE(file) << path;
+    return std::string{std::istreambuf_iterator<char>(file), {}};
+  };
+  const std::string readme = read(VESK_README);
+  const std::string library = read(VESK_DOCS_DIR "/library.md");
+  using vesk::argparse::kDefaultWidth;
+  using vesk::frontend::kMaxWidth;
+  const std::string version =
+      std::string(vesk::cli::kProgramName) + " " + std::string(vesk::cli::kVersion);
+  const std::vector<std::pair<const std::string*, std::string>> phrases = {
+      {&readme, "`" + version + "`"},
+      {&readme, "(at most " + std::to_string(kMaxWidth) + " columns)"},
+      {&readme, "wrapped at " + std::to_string(kDefaultWidth) + " columns"},
+      {&library, "width up to " + std::to_string(kMaxWidth) + " columns, else " +
+                     std::to_string(kDefaultWidth)},
+      {&library, "statuses: " + std::to_string(vesk::frontend::kExitOk) + ", " +
+                     std::to_string(vesk::frontend::kExitOutputFailed) +
+                     " with a message when standard output fails, " +
+                     std::to_string(vesk::frontend::kExitClosedOutput) + " when its"},
+  };
+  for (const auto& [text, phrase] : phrases) {
+    EXPECT_NE(text->find(phrase), std::string::npos) << phrase;
+  }
+  // Every row of the README's table of outcomes ends with a declared status,
+  // and every declared status has a row.
+  std::set<int> rows;
+  std::istringstream lines(readme);
+  bool in_table = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("| outcome |")) in_table = true;
+    if (!in_table) continue;
+    if (!line.starts_with("|")) break;
+    const std::size_t last = line.rfind(" |");
+    const std::size_t cell = line.rfind("| ", last - 1);
+    const std::string status = line.substr(cell + 2, last - cell - 2);
+    if (!status.empty() && std::isdigit(static_cast<unsigned char>(status[0])) != 0) {
+      rows.insert(std::stoi(status));
+    }
+  }
+  std::set<int> declared;
+  for (const auto& [status, meaning] : vesk::frontend::kExitStatuses) declared.insert(status);
+  EXPECT_EQ(rows, declared);
+}
+
 // On a styled stream the labels are bold, red for the error and green for the
 // tip; the offending word is yellow and the suggestion green.
 TEST(Frontend, StylesTheWordAndTheSuggestion) {
@@ -908,7 +964,7 @@ TEST(Frontend, ConformanceSample) {
     } else if (c.outcome == "help" || c.outcome == "version") {
       EXPECT_EQ(r.exit_status, 0) << where << "\n" << r.err;
       if (c.outcome == "version") {
-        EXPECT_EQ(r.out, "vesk 1.10.7\n") << where;
+        EXPECT_EQ(r.out, kVersionLine) << where;
       }
       if (c.outcome == "help") {
         EXPECT_NE(r.out.find("Usage: vesk"), std::string::npos) << where;

@@ -19,6 +19,7 @@
 
 #include "docgen/docgen.h"
 #include "frontend/completion_protocol.h"
+#include "vesk/argparse/output.h"
 #include "vesk/cli/root.h"
 #include "vesk/frontend/report.h"
 
@@ -66,7 +67,7 @@ std::vector<ManSection> sections() {
          "standard error. On a terminal, text is wrapped to its width (at most " +
              std::to_string(frontend::kMaxWidth) +
              " columns) and styled; elsewhere it is wrapped at " +
-             std::to_string(frontend::kDefaultWidth) +
+             std::to_string(vesk::argparse::kDefaultWidth) +
              " columns and plain. The variables under ENVIRONMENT change the styling."}}});
   ManSection exit_status{"EXIT STATUS", {}};
   for (const frontend::ExitStatus& s : frontend::kExitStatuses) {

@@ -49,7 +49,7 @@ bool wants_style(bool is_terminal, const EnvLookup& env) {
 
 argparse::TextOptions text_options_for(Stream stream) {
   const int fd = descriptor(stream);
-  argparse::TextOptions options{.width = kDefaultWidth, .styled = false};
+  argparse::TextOptions options{.width = argparse::kDefaultWidth, .styled = false};
   const std::optional<std::size_t> width = terminal_width(fd);
   const bool terminal = width.has_value();
   if (terminal && *width > 0) options.width = std::min(*width, kMaxWidth);

@@ -39,7 +39,9 @@ TEST(Grammar, RootAndIndex) {
   const Command root = build_root_command();
   EXPECT_EQ(root.name(), "vesk");
   EXPECT_EQ(root.about(), "Carrier vesk messaging for Claude Code");
+  // The version is the grammar's own; everything else reads it from kVersion.
   EXPECT_EQ(root.version(), "1.10.7");
+  EXPECT_EQ(root.version(), kVersion);
   EXPECT_TRUE(root.is_arg_required_else_help());
   EXPECT_FALSE(root.is_subcommand_required());
   EXPECT_TRUE(root.args().empty());
@@ -118,7 +120,7 @@ TEST(Grammar, TreesAreIndependent) {
   mine = mine.about("changed").version("0");
   const Command fresh = build_root_command();
   EXPECT_EQ(fresh.about(), "Carrier vesk messaging for Claude Code");
-  EXPECT_EQ(fresh.version(), "1.10.7");
+  EXPECT_EQ(fresh.version(), kVersion);
 }
 
 // --- Every record agrees with its command's declarations.

@@ -2,10 +2,11 @@
 # Runs the example program (examples/main.cpp) on a few command lines and
 # checks, for each, the exit status, the stream written to, a line that it
 # holds, and that the other stream stays empty.
-# Usage: example_test.sh EXAMPLE_BINARY
+# Usage: example_test.sh EXAMPLE_BINARY VERSION
 set -uo pipefail
 
 example=$1
+version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -13,6 +14,7 @@ failures=0
 # status | stream | a line of it | arguments (split on spaces)
 while IFS='|' read -r status stream line args; do
   [ -z "$status" ] && continue
+  line=${line//VERSION/$version}
   read -r -a words <<<"$args"
   "$example" "${words[@]}" >"$work/out" 2>"$work/err"
   actual_status=$?
@@ -32,7 +34,7 @@ done <<'CASES'
 0|out|would start live agent a1, period 30|live start a1 --period 30
 0|out|would stop every live agent|live stop --all
 0|out|would amend the signoff of me1: done for today|live amend-signoff me1 done for today
-0|out|vesk 1.10.7|--version
+0|out|vesk VERSION|--version
 0|out|Usage: vesk setup <ID> [MODE]|setup --help
 2|err|error: unrecognized subcommand 'sned'|sned
 2|err|error: invalid value '-1' for '--timeout <TIMEOUT>': expected an unsigned 64-bit|poll me1 --timeout -1

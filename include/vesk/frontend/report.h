@@ -61,8 +61,8 @@ inline constexpr ExitStatus kExitStatuses[] = {
 
 // --- Widths.
 
-// The width of a stream that is no terminal, or of a terminal of unknown width.
-inline constexpr std::size_t kDefaultWidth = argparse::kDefaultWidth;
+// A stream that is no terminal, or a terminal of unknown width, takes
+// argparse::kDefaultWidth (output.h).
 // The widest a terminal's text is laid out, so that lines stay readable.
 inline constexpr std::size_t kMaxWidth = 100;
 
@@ -97,10 +97,10 @@ bool wants_style(bool is_terminal, const EnvLookup& env);
 enum class Stream : unsigned char { kOutput, kError };
 
 // How text for `stream` is laid out: a terminal's own width (at most
-// kMaxWidth; kDefaultWidth when it reports none), kDefaultWidth elsewhere;
-// styled as wants_style decides from this process's environment, and never
-// on a terminal that cannot show styling (a console without virtual-terminal
-// processing).
+// kMaxWidth; argparse::kDefaultWidth when it reports none), and
+// argparse::kDefaultWidth elsewhere; styled as wants_style decides from this
+// process's environment, and never on a terminal that cannot show styling (a
+// console without virtual-terminal processing).
 argparse::TextOptions text_options_for(Stream stream);
 
 // Writes `text` to standard output, unbuffered and unchanged. Returns
