@@ -442,8 +442,9 @@ class RunTest(unittest.TestCase):
 
 
 # A CMake project whose tests each run part of a library: two test programs,
-# a shell script that runs the project's program (which aborts on `fail`),
-# and a check of a file that the build generates by running the program.
+# a shell script that runs the project's program (which aborts on `fail`), a
+# check of a file that the build generates by running the program, and one
+# that reads a source file as text.
 FIXTURE = {
     "CMakeLists.txt": """\
         cmake_minimum_required(VERSION 3.20)
@@ -462,6 +463,7 @@ FIXTURE = {
         endforeach()
         add_test(NAME cli COMMAND sh ${CMAKE_SOURCE_DIR}/tests/cli.sh $<TARGET_FILE:tool>)
         add_test(NAME generated COMMAND grep -qx 5 ${CMAKE_BINARY_DIR}/generated.txt)
+        add_test(NAME source COMMAND grep -q "x < 10" ${CMAKE_SOURCE_DIR}/src/lib.cpp)
         """,
     "CMakePresets.json": """\
         {"version": 6,
@@ -552,14 +554,16 @@ class TestSelectionTest(unittest.TestCase):
             self.assertEqual(runs, {
                 # add() also makes the generated file, which then differs.
                 ("src/lib.cpp:7", "return"): ("killed", "the whole suite"),
-                # small() runs in its test; the generated file's check runs always.
-                ("src/lib.cpp:11", "relational"): ("killed", "2 tests"),
-                ("src/lib.cpp:11", "return"): ("killed", "2 tests"),
+                # small() runs in its test; the source's reader runs for each
+                # mutant of the file, the generated file's check (which runs no
+                # code of the project's, nor reads a source) for every mutant.
+                ("src/lib.cpp:11", "relational"): ("killed", "3 tests"),
+                ("src/lib.cpp:11", "return"): ("killed", "3 tests"),
                 # No test runs twice().
                 ("src/lib.cpp:15", "return"): ("survived", "the whole suite"),
                 # fail() runs only in the program that the script starts, and
                 # that program aborts: its lines are recorded all the same.
-                ("src/lib.cpp:19", "string"): ("killed", "2 tests"),
+                ("src/lib.cpp:19", "string"): ("killed", "3 tests"),
             }, result.stdout)
 
 
