@@ -516,7 +516,7 @@ FIXTURE = {
         """,
     "tests/test_add.cpp": """\
         #include "../src/lib.h"
-        int main() { return add(2, 3) == 5 ? 0 : 1; }
+        int main() { return add(0, 0) == 0 ? 0 : 1; }
         """,
     "tests/test_small.cpp": """\
         #include "../src/lib.h"
@@ -550,20 +550,20 @@ class TestSelectionTest(unittest.TestCase):
             self.assertEqual((root / "src/lib.cpp").read_bytes(), original)
             runs = {(m["where"], m["operator"]): (m["outcome"], m["tests"])
                     for m in RESULT_RE.finditer(result.stdout)}
-            self.assertIn("run for every mutant: generated\n", result.stdout)
+            self.assertIn("run for every mutant: none\n", result.stdout)
             self.assertEqual(runs, {
-                # add() also makes the generated file, which then differs.
-                ("src/lib.cpp:7", "return"): ("killed", "the whole suite"),
-                # small() runs in its test; the source's reader runs for each
-                # mutant of the file, the generated file's check (which runs no
-                # code of the project's, nor reads a source) for every mutant.
-                ("src/lib.cpp:11", "relational"): ("killed", "3 tests"),
-                ("src/lib.cpp:11", "return"): ("killed", "3 tests"),
+                # add()'s own test cannot see `return {}`, but add() also makes
+                # the generated file, which then differs: its reader runs too,
+                # and fails. The source's reader runs for each mutant of the
+                # file.
+                ("src/lib.cpp:7", "return"): ("killed", "3 tests"),
+                ("src/lib.cpp:11", "relational"): ("killed", "2 tests"),
+                ("src/lib.cpp:11", "return"): ("killed", "2 tests"),
                 # No test runs twice().
                 ("src/lib.cpp:15", "return"): ("survived", "the whole suite"),
                 # fail() runs only in the program that the script starts, and
                 # that program aborts: its lines are recorded all the same.
-                ("src/lib.cpp:19", "string"): ("killed", "3 tests"),
+                ("src/lib.cpp:19", "string"): ("killed", "2 tests"),
             }, result.stdout)
 
 
