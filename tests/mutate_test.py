@@ -106,6 +106,7 @@ class GenerationTest(unittest.TestCase):
          "    value = *attached;\n"
          "    std::size_t j = i;\n"
          "    g(j, b);\n"
+         "    h(value, attached, j);\n"
          "  }\n"
          "}\n",
          {("variable", "value = word;"), ("variable", "word = *attached;"),
@@ -175,8 +176,14 @@ class GenerationTest(unittest.TestCase):
          "  w = n;\n"
          "  constexpr int k = 3;\n"
          "  constexpr int z = k + 1;\n"
+         "  g(z, w, out, n);\n"
+         "}\n"
+         "void g(int a, int b) {\n"
+         "  h(a);\n"
+         "  h(b);\n"
          "}\n", "variable",
-         "a constant for a variable written through, members, other types, constant expressions"),
+         "a constant for a variable written through, members, other types, constant "
+         "expressions, a variable's only use"),
     ]
 
     def test_makes(self):
