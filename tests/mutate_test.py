@@ -172,6 +172,7 @@ class GenerationTest(unittest.TestCase):
          "declarators, bindings, attributes, lambdas, delete[]"),
         ("void f(std::string& out, const std::string text, int n, long w) {\n"
          "  out += \"a\";\n"
+         "  out = text;\n"
          "  n = s.size;\n"
          "  w = n;\n"
          "  constexpr int k = 3;\n"
@@ -182,8 +183,8 @@ class GenerationTest(unittest.TestCase):
          "  h(a);\n"
          "  h(b);\n"
          "}\n", "variable",
-         "a constant for a variable written through, members, other types, constant "
-         "expressions, a variable's only use"),
+         "a constant for a variable written through, an assignment to itself, members, other "
+         "types, constant expressions, a variable's only use"),
     ]
 
     def test_makes(self):
