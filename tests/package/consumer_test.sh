@@ -84,7 +84,8 @@ size=$(stat -c %s "$prefix/bin/vesk")
 echo "installed vesk: ${size} bytes"
 [ "$size" -lt $((2 * 1024 * 1024)) ] || fail "the installed vesk is ${size} bytes, not under 2 MB"
 if readelf -S "$prefix/bin/vesk" | grep -qF .symtab; then fail "the installed vesk is not stripped"; fi
-[ "$("$prefix/bin/vesk" --version)" = "vesk $(sed -n 's/^project(vesk VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")" ] ||
+version=$(sed -n 's/^project(vesk VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+[ "$("$prefix/bin/vesk" --version)" = "vesk ${version}" ] ||
   fail "the installed vesk does not report the project's version"
 
 ! grep -l -- "$root" "$prefix"/lib/cmake/vesk/*.cmake || fail "the package names the source tree"
@@ -95,7 +96,7 @@ quietly cmake -S "$root/examples" -B "$work/example" -G Ninja -DCMAKE_BUILD_TYPE
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
   -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror"
 quietly cmake --build "$work/example"
-bash "$here/example_test.sh" "$work/example/vesk-example"
+bash "$here/example_test.sh" "$work/example/vesk-example" "$version"
 
 # The example shows refusals and help as vesk does, byte for byte.
 same_as_vesk() {  # a way of running a program, then the arguments
@@ -143,7 +144,7 @@ diff -u <(printf '%s\n' both-parsers libargparse.a libvesk_argparse.a libvesk_cl
   <(cd "$work/subdir" && find . -type f -not -path '*/CMakeFiles/*' \( -name '*.a' -o -executable \) \
     -printf '%f\n' | sort) ||
   fail "add_subdirectory built more than the libraries, the parent's own targets and the example"
-bash "$here/example_test.sh" "$work/subdir/vesk-example"
+bash "$here/example_test.sh" "$work/subdir/vesk-example" "$version"
 [ "$("$work/subdir/both-parsers" send bob)" = 'tool: Send { target: "bob", from: None, reply_to: None, deferred: false }' ] ||
   fail "a file with both parsers' headers does not run as built"
 quietly cmake --install "$work/subdir" --prefix "$work/subdir-prefix"
