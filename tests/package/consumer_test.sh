@@ -5,8 +5,8 @@
 #    with `--strip`, and checks what lands there: the public headers and
 #    nothing else, the libraries without debug information, the CMake and
 #    pkg-config packages, the program (under 2 MB), its completions and
-#    manual page; and that the package names no path of this tree and
-#    carries no warning flag.
+#    manual page, the licence; and that the package names no path of this
+#    tree and carries no warning flag.
 # 2. Builds examples/ as a project of its own against that prefix alone
 #    (find_package), with the compiler's default language standard and
 #    warnings as errors, and runs example_test.sh on it; checks that it shows
@@ -64,6 +64,7 @@ expected=(
   lib/libvesk_frontend.a
   lib/pkgconfig/vesk.pc
   share/bash-completion/completions/vesk
+  share/doc/vesk/LICENSE
   share/fish/vendor_completions.d/vesk.fish
   share/man/man1/vesk.1
   share/zsh/site-functions/_vesk
@@ -75,6 +76,8 @@ diff -u <(printf '%s\n' "${expected[@]}") \
   fail "the installed files differ from the expected list"
 compgen -G "$prefix/lib/cmake/vesk/vesk-targets-*.cmake" >/dev/null ||
   fail "no per-configuration targets file"
+
+cmp -s "$root/LICENSE" "$prefix/share/doc/vesk/LICENSE" || fail "the installed licence is not LICENSE"
 
 for archive in "$prefix"/lib/*.a; do
   if readelf -S "$archive" | grep -qF .debug_; then fail "$archive carries debug information"; fi
