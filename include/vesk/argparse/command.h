@@ -285,7 +285,7 @@ consteval NameTable<kSlots> subcommand_table(std::span<const Command* const> lis
 // The slots a table of the long names of the options and flags of `args` takes.
 consteval std::size_t long_name_table_slots(std::span<const Arg> args) {
   std::size_t names = 0;
-  for (const Arg& a : args) names += a.is_positional() || a.long_name().empty() ? 0 : 1;
+  for (const Arg& a : args) names += a.is_positional() || a.long_name().empty() ? 0U : 1U;
   std::size_t slots = 1;
   while (slots < 2 * names) slots *= 2;
   return slots;
