@@ -21,6 +21,8 @@
 #ifndef VESK_ARGPARSE_ARG_H_
 #define VESK_ARGPARSE_ARG_H_
 
+#include "vesk/argparse/detail/cxx20.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>

@@ -14,6 +14,8 @@
 #ifndef VESK_ARGPARSE_CHECK_H_
 #define VESK_ARGPARSE_CHECK_H_
 
+#include "vesk/argparse/detail/cxx20.h"
+
 #include <cstddef>
 #include <string_view>
 

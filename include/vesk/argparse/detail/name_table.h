@@ -10,6 +10,8 @@
 #ifndef VESK_ARGPARSE_DETAIL_NAME_TABLE_H_
 #define VESK_ARGPARSE_DETAIL_NAME_TABLE_H_
 
+#include "vesk/argparse/detail/cxx20.h"
+
 #include <array>
 #include <bit>
 #include <cstddef>
