@@ -16,10 +16,13 @@
 # 3. Builds tests/package/subdir, a project with targets of its own named
 #    `argparse`, `cli`, `frontend` and `docgen` and a header of its own
 #    declaring `namespace argparse`, which adds this tree with
-#    add_subdirectory and includes both parsers' headers in one file; checks
-#    that only the libraries, the parent's own targets and the example were
-#    built and that none of this project's install rules came along; then
-#    builds `vesk` on request.
+#    add_subdirectory and includes both parsers' headers in one file; the
+#    parent's files are compiled with strict warnings made errors. First
+#    with the parent's program that links only the engine as its only one:
+#    checks that no file of vesk but the engine's was compiled. Then with all
+#    of them: checks that only the libraries, the parent's own targets and
+#    the example were built and that none of this project's install rules
+#    came along; then builds `vesk` on request.
 # Usage: consumer_test.sh BUILD_DIR
 set -euo pipefail
 
@@ -140,12 +143,31 @@ quietly sh -c "c++ -std=c++20 -Wall -Wextra -Werror '$work/mytool.cpp' -o '$work
 "$work/mytool" sned 2>/dev/null && fail "the README's snippet accepts a refusal"
 
 # --- 3. the source tree through add_subdirectory -------------------------------
+# Which files a build of the subdir project made: archives and programs.
+built() {
+  (cd "$work/subdir" && find . -type f -not -path '*/CMakeFiles/*' \( -name '*.a' -o -executable \) \
+    -printf '%f\n' | sort)
+}
+# The parent's own files are built with strict warnings made errors, so
+# that what they use of vesk's headers must compile cleanly under them.
+# First with one program, which links only the engine: no other file of vesk
+# is compiled.
 quietly cmake -S "$here/subdir" -B "$work/subdir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DVESK_SOURCE_DIR="$root"
+  -DCMAKE_CXX_FLAGS="-Wall -Wextra -Wconversion -Wsign-conversion -Wshadow -Werror" \
+  -DVESK_SOURCE_DIR="$root" -DPARENT_USES_GRAMMAR=OFF
 quietly cmake --build "$work/subdir"
-diff -u <(printf '%s\n' both-parsers libargparse.a libvesk_argparse.a libvesk_cli.a libvesk_frontend.a vesk-example) \
-  <(cd "$work/subdir" && find . -type f -not -path '*/CMakeFiles/*' \( -name '*.a' -o -executable \) \
-    -printf '%f\n' | sort) ||
+diff -u <(printf '%s\n' greet libargparse.a libvesk_argparse.a) <(built) ||
+  fail "add_subdirectory built more than the engine for a program that links only the engine"
+objects=$(find "$work/subdir/vesk" -name '*.o' -not -path '*/vesk_argparse.dir/*')
+[ -z "$objects" ] || fail "a program that links only the engine had these compiled: ${objects}"
+[ "$("$work/subdir/greet" greet bob --times 2)" = $'hello, bob\nhello, bob' ] ||
+  fail "a program on the engine alone does not run as built"
+
+# Then with the programs on the grammar as well.
+quietly cmake -S "$here/subdir" -B "$work/subdir" -DPARENT_USES_GRAMMAR=ON
+quietly cmake --build "$work/subdir"
+diff -u <(printf '%s\n' both-parsers greet libargparse.a libvesk_argparse.a libvesk_cli.a \
+    libvesk_frontend.a vesk-example) <(built) ||
   fail "add_subdirectory built more than the libraries, the parent's own targets and the example"
 bash "$here/example_test.sh" "$work/subdir/vesk-example" "$version"
 [ "$("$work/subdir/both-parsers" send bob)" = 'tool: Send { target: "bob", from: None, reply_to: None, deferred: false }' ] ||
