@@ -9,7 +9,10 @@
 #    tree and carries no warning flag.
 # 2. Builds examples/ as a project of its own against that prefix alone
 #    (find_package), with the compiler's default language standard and
-#    warnings as errors, and runs example_test.sh on it; checks that it shows
+#    warnings as errors, and runs example_test.sh on it. Asks the package for
+#    components (tests/package/components): known ones are found and a
+#    program on the engine alone builds and runs; an unknown one fails the
+#    configure with a message naming it. Checks that the example shows
 #    a refusal and help byte for byte as the installed vesk does, through a
 #    pipe with styling forced and on a 60-column terminal. Builds the
 #    README's snippet as one file with pkg-config, and runs it.
@@ -103,6 +106,24 @@ quietly cmake -S "$root/examples" -B "$work/example" -G Ninja -DCMAKE_BUILD_TYPE
   -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror"
 quietly cmake --build "$work/example"
 bash "$here/example_test.sh" "$work/example/vesk-example" "$version"
+
+# Components: those asked for are found and a program links the engine
+# alone; an unknown one fails the search, and the message names it.
+quietly cmake -S "$here/components" -B "$work/components" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
+  -DVESK_COMPONENTS="argparse;frontend"
+quietly cmake --build "$work/components"
+[ "$("$work/components/greet" greet bob)" = "hello, bob" ] ||
+  fail "a program on the installed engine alone does not run as built"
+if cmake -S "$here/components" -B "$work/components-unknown" -G Ninja \
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
+  -DVESK_COMPONENTS="argparse;parsley" >"$work/log" 2>&1; then
+  fail "find_package accepts the unknown component parsley"
+fi
+grep -qF "vesk has no component 'parsley'" "$work/log" || {
+  cat "$work/log" >&2
+  fail "find_package's failure does not name the unknown component"
+}
 
 # The example shows refusals and help as vesk does, byte for byte.
 same_as_vesk() {  # a way of running a program, then the arguments
