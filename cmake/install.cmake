@@ -16,6 +16,7 @@
 #   lib/libvesk_argparse.a, lib/libvesk_cli.a, lib/libvesk_frontend.a
 #   lib/cmake/vesk/  vesk-config.cmake, vesk-config-version.cmake, vesk-targets*.cmake
 #   lib/pkgconfig/vesk.pc
+#   share/doc/vesk/LICENSE
 #
 # `cmake --install ... --strip` strips the program, and takes the debug
 # information out of the archives (their symbols stay: linking needs them).
@@ -86,3 +87,7 @@ if(WIN32)
 endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/vesk.pc.in ${PROJECT_BINARY_DIR}/vesk.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/vesk.pc DESTINATION ${VESK_PC_DIR})
+
+# The licence goes with every copy. GNUInstallDirs' CMAKE_INSTALL_DOCDIR is
+# not used: a project that adds this tree may have set it for itself.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/vesk)

@@ -8,6 +8,10 @@
 #                   links vesk::argparse
 # All carry the C++20 requirement. Warning flags stay private to this
 # project's own build: nothing here reaches a consumer's compile line.
+# Added to another project (add_subdirectory, FetchContent), a library is
+# built only when one of that project's targets links it, not by its default
+# target; unless this project's install rules are on (VESK_INSTALL), which
+# install all three.
 
 foreach(target IN ITEMS vesk_argparse vesk_cli vesk_frontend)
   target_compile_features(${target} PUBLIC cxx_std_20)
@@ -17,4 +21,7 @@ foreach(target IN ITEMS vesk_argparse vesk_cli vesk_frontend)
   string(REPLACE "vesk_" "" export_name ${target})
   set_target_properties(${target} PROPERTIES EXPORT_NAME ${export_name})
   add_library(vesk::${export_name} ALIAS ${target})
+  if(NOT PROJECT_IS_TOP_LEVEL AND NOT VESK_INSTALL)
+    set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
 endforeach()

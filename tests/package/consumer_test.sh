@@ -5,21 +5,27 @@
 #    with `--strip`, and checks what lands there: the public headers and
 #    nothing else, the libraries without debug information, the CMake and
 #    pkg-config packages, the program (under 2 MB), its completions and
-#    manual page; and that the package names no path of this tree and
-#    carries no warning flag.
+#    manual page, the licence; and that the package names no path of this
+#    tree and carries no warning flag.
 # 2. Builds examples/ as a project of its own against that prefix alone
 #    (find_package), with the compiler's default language standard and
-#    warnings as errors, and runs example_test.sh on it; checks that it shows
+#    warnings as errors, and runs example_test.sh on it. Asks the package for
+#    components (tests/package/components): known ones are found and a
+#    program on the engine alone builds and runs; an unknown one fails the
+#    configure with a message naming it. Checks that the example shows
 #    a refusal and help byte for byte as the installed vesk does, through a
 #    pipe with styling forced and on a 60-column terminal. Builds the
 #    README's snippet as one file with pkg-config, and runs it.
 # 3. Builds tests/package/subdir, a project with targets of its own named
 #    `argparse`, `cli`, `frontend` and `docgen` and a header of its own
 #    declaring `namespace argparse`, which adds this tree with
-#    add_subdirectory and includes both parsers' headers in one file; checks
-#    that only the libraries, the parent's own targets and the example were
-#    built and that none of this project's install rules came along; then
-#    builds `vesk` on request.
+#    add_subdirectory and includes both parsers' headers in one file; the
+#    parent's files are compiled with strict warnings made errors. First
+#    with the parent's program that links only the engine as its only one:
+#    checks that no file of vesk but the engine's was compiled. Then with all
+#    of them: checks that only the libraries, the parent's own targets and
+#    the example were built and that none of this project's install rules
+#    came along; then builds `vesk` on request.
 # Usage: consumer_test.sh BUILD_DIR
 set -euo pipefail
 
@@ -64,6 +70,7 @@ expected=(
   lib/libvesk_frontend.a
   lib/pkgconfig/vesk.pc
   share/bash-completion/completions/vesk
+  share/doc/vesk/LICENSE
   share/fish/vendor_completions.d/vesk.fish
   share/man/man1/vesk.1
   share/zsh/site-functions/_vesk
@@ -76,6 +83,8 @@ diff -u <(printf '%s\n' "${expected[@]}") \
 compgen -G "$prefix/lib/cmake/vesk/vesk-targets-*.cmake" >/dev/null ||
   fail "no per-configuration targets file"
 
+cmp -s "$root/LICENSE" "$prefix/share/doc/vesk/LICENSE" || fail "the installed licence is not LICENSE"
+
 for archive in "$prefix"/lib/*.a; do
   if readelf -S "$archive" | grep -qF .debug_; then fail "$archive carries debug information"; fi
 done
@@ -84,7 +93,8 @@ size=$(stat -c %s "$prefix/bin/vesk")
 echo "installed vesk: ${size} bytes"
 [ "$size" -lt $((2 * 1024 * 1024)) ] || fail "the installed vesk is ${size} bytes, not under 2 MB"
 if readelf -S "$prefix/bin/vesk" | grep -qF .symtab; then fail "the installed vesk is not stripped"; fi
-[ "$("$prefix/bin/vesk" --version)" = "vesk $(sed -n 's/^project(vesk VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")" ] ||
+version=$(sed -n 's/^project(vesk VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+[ "$("$prefix/bin/vesk" --version)" = "vesk ${version}" ] ||
   fail "the installed vesk does not report the project's version"
 
 ! grep -l -- "$root" "$prefix"/lib/cmake/vesk/*.cmake || fail "the package names the source tree"
@@ -95,7 +105,25 @@ quietly cmake -S "$root/examples" -B "$work/example" -G Ninja -DCMAKE_BUILD_TYPE
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
   -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror"
 quietly cmake --build "$work/example"
-bash "$here/example_test.sh" "$work/example/vesk-example"
+bash "$here/example_test.sh" "$work/example/vesk-example" "$version"
+
+# Components: those asked for are found and a program links the engine
+# alone; an unknown one fails the search, and the message names it.
+quietly cmake -S "$here/components" -B "$work/components" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
+  -DVESK_COMPONENTS="argparse;frontend"
+quietly cmake --build "$work/components"
+[ "$("$work/components/greet" greet bob)" = "hello, bob" ] ||
+  fail "a program on the installed engine alone does not run as built"
+if cmake -S "$here/components" -B "$work/components-unknown" -G Ninja \
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
+  -DVESK_COMPONENTS="argparse;parsley" >"$work/log" 2>&1; then
+  fail "find_package accepts the unknown component parsley"
+fi
+grep -qF "vesk has no component 'parsley'" "$work/log" || {
+  cat "$work/log" >&2
+  fail "find_package's failure does not name the unknown component"
+}
 
 # The example shows refusals and help as vesk does, byte for byte.
 same_as_vesk() {  # a way of running a program, then the arguments
@@ -136,14 +164,33 @@ quietly sh -c "c++ -std=c++20 -Wall -Wextra -Werror '$work/mytool.cpp' -o '$work
 "$work/mytool" sned 2>/dev/null && fail "the README's snippet accepts a refusal"
 
 # --- 3. the source tree through add_subdirectory -------------------------------
+# Which files a build of the subdir project made: archives and programs.
+built() {
+  (cd "$work/subdir" && find . -type f -not -path '*/CMakeFiles/*' \( -name '*.a' -o -executable \) \
+    -printf '%f\n' | sort)
+}
+# The parent's own files are built with strict warnings made errors, so
+# that what they use of vesk's headers must compile cleanly under them.
+# First with one program, which links only the engine: no other file of vesk
+# is compiled.
 quietly cmake -S "$here/subdir" -B "$work/subdir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DVESK_SOURCE_DIR="$root"
+  -DCMAKE_CXX_FLAGS="-Wall -Wextra -Wconversion -Wsign-conversion -Wshadow -Werror" \
+  -DVESK_SOURCE_DIR="$root" -DPARENT_USES_GRAMMAR=OFF
 quietly cmake --build "$work/subdir"
-diff -u <(printf '%s\n' both-parsers libargparse.a libvesk_argparse.a libvesk_cli.a libvesk_frontend.a vesk-example) \
-  <(cd "$work/subdir" && find . -type f -not -path '*/CMakeFiles/*' \( -name '*.a' -o -executable \) \
-    -printf '%f\n' | sort) ||
+diff -u <(printf '%s\n' greet libargparse.a libvesk_argparse.a) <(built) ||
+  fail "add_subdirectory built more than the engine for a program that links only the engine"
+objects=$(find "$work/subdir/vesk" -name '*.o' -not -path '*/vesk_argparse.dir/*')
+[ -z "$objects" ] || fail "a program that links only the engine had these compiled: ${objects}"
+[ "$("$work/subdir/greet" greet bob --times 2)" = $'hello, bob\nhello, bob' ] ||
+  fail "a program on the engine alone does not run as built"
+
+# Then with the programs on the grammar as well.
+quietly cmake -S "$here/subdir" -B "$work/subdir" -DPARENT_USES_GRAMMAR=ON
+quietly cmake --build "$work/subdir"
+diff -u <(printf '%s\n' both-parsers greet libargparse.a libvesk_argparse.a libvesk_cli.a \
+    libvesk_frontend.a vesk-example) <(built) ||
   fail "add_subdirectory built more than the libraries, the parent's own targets and the example"
-bash "$here/example_test.sh" "$work/subdir/vesk-example"
+bash "$here/example_test.sh" "$work/subdir/vesk-example" "$version"
 [ "$("$work/subdir/both-parsers" send bob)" = 'tool: Send { target: "bob", from: None, reply_to: None, deferred: false }' ] ||
   fail "a file with both parsers' headers does not run as built"
 quietly cmake --install "$work/subdir" --prefix "$work/subdir-prefix"

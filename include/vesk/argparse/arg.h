@@ -33,6 +33,8 @@
 #ifndef VESK_ARGPARSE_ARG_H_
 #define VESK_ARGPARSE_ARG_H_
 
+#include "vesk/argparse/detail/cxx20.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>

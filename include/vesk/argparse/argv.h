@@ -8,6 +8,8 @@
 #ifndef VESK_ARGPARSE_ARGV_H_
 #define VESK_ARGPARSE_ARGV_H_
 
+#include "vesk/argparse/detail/cxx20.h"
+
 #include <cstddef>
 #include <initializer_list>
 #include <span>

@@ -39,6 +39,8 @@
 #ifndef VESK_ARGPARSE_BINDING_H_
 #define VESK_ARGPARSE_BINDING_H_
 
+#include "vesk/argparse/detail/cxx20.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -152,7 +154,7 @@ using vesk::argparse::Command;
 template <class R, class T>
 class ArgField {
  public:
-  constexpr ArgField(T R::*member, Arg arg) : member(member), arg_(arg) {}
+  constexpr ArgField(T R::*bound, Arg arg) : member(bound), arg_(arg) {}
 
   [[nodiscard]] constexpr ArgField short_name(char c) const { return {member, arg_.short_name(c)}; }
   [[nodiscard]] constexpr ArgField long_name(std::string_view name) const {

@@ -19,6 +19,8 @@
 #ifndef VESK_ARGPARSE_CHOICES_H_
 #define VESK_ARGPARSE_CHOICES_H_
 
+#include "vesk/argparse/detail/cxx20.h"
+
 #include <array>
 #include <cstddef>
 #include <span>

@@ -27,6 +27,8 @@
 #ifndef VESK_ARGPARSE_COMMAND_H_
 #define VESK_ARGPARSE_COMMAND_H_
 
+#include "vesk/argparse/detail/cxx20.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -370,7 +372,7 @@ consteval std::size_t long_name_table_slots(std::span<const Arg> args) {
   std::size_t names = 0;
   for (const Arg& a : args) {
     if (a.is_positional()) continue;
-    names += (a.long_name().empty() ? 0 : 1) + a.aliases().size();
+    names += (a.long_name().empty() ? 0U : 1U) + a.aliases().size();
   }
   std::size_t slots = 1;
   while (slots < 2 * names) slots *= 2;

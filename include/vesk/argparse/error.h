@@ -19,6 +19,8 @@
 #ifndef VESK_ARGPARSE_ERROR_H_
 #define VESK_ARGPARSE_ERROR_H_
 
+#include "vesk/argparse/detail/cxx20.h"
+
 #include <optional>
 #include <span>
 #include <string>

@@ -31,6 +31,8 @@
 #ifndef VESK_ARGPARSE_MATCHER_H_
 #define VESK_ARGPARSE_MATCHER_H_
 
+#include "vesk/argparse/detail/cxx20.h"
+
 #include <memory_resource>
 #include <optional>
 #include <string_view>

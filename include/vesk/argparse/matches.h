@@ -39,6 +39,8 @@
 #ifndef VESK_ARGPARSE_MATCHES_H_
 #define VESK_ARGPARSE_MATCHES_H_
 
+#include "vesk/argparse/detail/cxx20.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>

@@ -9,6 +9,8 @@
 #ifndef VESK_ARGPARSE_NAME_H_
 #define VESK_ARGPARSE_NAME_H_
 
+#include "vesk/argparse/detail/cxx20.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>

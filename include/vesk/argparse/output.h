@@ -24,6 +24,8 @@
 #ifndef VESK_ARGPARSE_OUTPUT_H_
 #define VESK_ARGPARSE_OUTPUT_H_
 
+#include "vesk/argparse/detail/cxx20.h"
+
 #include <cstddef>
 #include <span>
 #include <string>

@@ -9,6 +9,8 @@
 #ifndef VESK_ARGPARSE_RESULT_H_
 #define VESK_ARGPARSE_RESULT_H_
 
+#include "vesk/argparse/detail/cxx20.h"
+
 #include <utility>
 #include <variant>
 

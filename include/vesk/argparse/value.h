@@ -10,6 +10,8 @@
 #ifndef VESK_ARGPARSE_VALUE_H_
 #define VESK_ARGPARSE_VALUE_H_
 
+#include "vesk/argparse/detail/cxx20.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

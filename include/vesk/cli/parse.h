@@ -11,6 +11,8 @@
 #ifndef VESK_CLI_PARSE_H_
 #define VESK_CLI_PARSE_H_
 
+#include "vesk/argparse/detail/cxx20.h"
+
 #include "vesk/argparse/argv.h"
 #include "vesk/argparse/result.h"
 #include "vesk/cli/records.h"

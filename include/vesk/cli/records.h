@@ -13,6 +13,8 @@
 #ifndef VESK_CLI_RECORDS_H_
 #define VESK_CLI_RECORDS_H_
 
+#include "vesk/argparse/detail/cxx20.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>

@@ -15,6 +15,8 @@
 #ifndef VESK_CLI_RENDER_H_
 #define VESK_CLI_RENDER_H_
 
+#include "vesk/argparse/detail/cxx20.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>

@@ -10,6 +10,8 @@
 #ifndef VESK_CLI_ROOT_H_
 #define VESK_CLI_ROOT_H_
 
+#include "vesk/argparse/detail/cxx20.h"
+
 #include <string_view>
 
 #include "vesk/argparse/command.h"

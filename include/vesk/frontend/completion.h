@@ -21,6 +21,8 @@
 #ifndef VESK_FRONTEND_COMPLETION_H_
 #define VESK_FRONTEND_COMPLETION_H_
 
+#include "vesk/argparse/detail/cxx20.h"
+
 #include <optional>
 
 #include "vesk/argparse/argv.h"

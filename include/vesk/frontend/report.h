@@ -21,6 +21,8 @@
 #ifndef VESK_FRONTEND_REPORT_H_
 #define VESK_FRONTEND_REPORT_H_
 
+#include "vesk/argparse/detail/cxx20.h"
+
 #include <cstddef>
 #include <functional>
 #include <optional>

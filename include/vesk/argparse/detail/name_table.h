@@ -10,6 +10,8 @@
 #ifndef VESK_ARGPARSE_DETAIL_NAME_TABLE_H_
 #define VESK_ARGPARSE_DETAIL_NAME_TABLE_H_
 
+#include "vesk/argparse/detail/cxx20.h"
+
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -84,7 +86,7 @@ constexpr bool same_from(Name name, std::string_view word, std::size_t from) {
 }
 
 constexpr std::size_t slot_of(std::uint64_t head, std::size_t size, std::size_t mask) {
-  return static_cast<std::size_t>(((head ^ size) * 0x9E3779B97F4A7C15U) >> 32) & mask;
+  return static_cast<std::uint32_t>(((head ^ size) * 0x9E3779B97F4A7C15U) >> 32) & mask;
 }
 
 }  // namespace detail

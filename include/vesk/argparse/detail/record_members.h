@@ -4,6 +4,8 @@
 #ifndef VESK_ARGPARSE_DETAIL_RECORD_MEMBERS_H_
 #define VESK_ARGPARSE_DETAIL_RECORD_MEMBERS_H_
 
+#include "vesk/argparse/detail/cxx20.h"
+
 #include <array>
 #include <cstddef>
 #include <utility>

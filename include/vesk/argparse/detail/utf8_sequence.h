@@ -10,6 +10,8 @@
 #ifndef VESK_ARGPARSE_DETAIL_UTF8_SEQUENCE_H_
 #define VESK_ARGPARSE_DETAIL_UTF8_SEQUENCE_H_
 
+#include "vesk/argparse/detail/cxx20.h"
+
 #include <cstddef>
 #include <string_view>
 
