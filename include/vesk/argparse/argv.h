@@ -30,11 +30,11 @@ class ArgvView {
   enum class Kind : unsigned char { kNone, kViews, kStrings, kCStrings };
   // What an array of T holds, or kNone.
   template <class T>
-  static constexpr Kind kKindOf = std::is_same_v<T, std::string_view> ? Kind::kViews
-                                  : std::is_same_v<T, std::string>    ? Kind::kStrings
-                                  : std::is_same_v<T, const char*> || std::is_same_v<T, char*>
-                                      ? Kind::kCStrings
-                                      : Kind::kNone;
+  static constexpr Kind kKindOf =
+      std::is_same_v<T, std::string_view>                          ? Kind::kViews
+      : std::is_same_v<T, std::string>                             ? Kind::kStrings
+      : std::is_same_v<T, const char*> || std::is_same_v<T, char*> ? Kind::kCStrings
+                                                                   : Kind::kNone;
 
  public:
   constexpr ArgvView() = default;
@@ -51,9 +51,9 @@ class ArgvView {
   // Any contiguous range of those (a built-in array, std::array,
   // std::vector), viewed where it lies.
   template <class Words>
-    requires std::ranges::contiguous_range<Words> && std::ranges::sized_range<Words> &&
-             (kKindOf<std::remove_cv_t<std::ranges::range_value_t<Words>>> != Kind::kNone)
-  ArgvView(Words& words)  // NOLINT(google-explicit-constructor)
+  requires std::ranges::contiguous_range<Words> && std::ranges::sized_range<Words> &&
+      (kKindOf<std::remove_cv_t<std::ranges::range_value_t<Words>>> != Kind::kNone)
+          ArgvView(Words& words)  // NOLINT(google-explicit-constructor)
       : data_(std::ranges::data(words)),
         size_(std::ranges::size(words)),
         kind_(kKindOf<std::remove_cv_t<std::ranges::range_value_t<Words>>>) {}
@@ -98,7 +98,6 @@ class ArgvView {
   }
 
  private:
-
   const void* data_ = nullptr;
   std::size_t size_ = 0;
   Kind kind_ = Kind::kViews;
