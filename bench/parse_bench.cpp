@@ -9,23 +9,21 @@
 // - grow/<words>: a `new-alarm` message of 10, 1,000 and 100,000 words, and
 //   grow/poll_every_option, to show how the cost grows with the line.
 // Every benchmark reports `allocs`, the heap allocations per iteration, from
-// the counting operator new below. Before any benchmark runs, every vector is
-// parsed once; when one has not the outcome that its benchmark assumes (all
-// parse but reject_unknown_subcommand), the program says so and exits with 1,
-// so the numbers are never those of an unexpected path.
+// the counting operator new of allocation_count.cpp. Before any benchmark
+// runs, every vector is parsed once; when one has not the outcome that its
+// benchmark assumes (all parse but reject_unknown_subcommand), the program
+// says so and exits with 1, so the numbers are never those of an unexpected
+// path.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <functional>
-#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,6 +31,7 @@
 #include <utility>
 #include <vector>
 
+#include "allocation_count.h"
 #include "case_vectors.h"  // tests/: the named cases' vectors
 #include "vesk/argparse/argv.h"
 #include "vesk/cli/parse.h"
@@ -40,66 +39,12 @@
 #include "vesk/cli/render.h"
 #include "vesk/cli/root.h"
 
-// --- Counting every heap allocation of the program.
-//
-// The count is the one piece of mutable global state here: replacing the
-// global operator new is how a program learns what the code under test
-// allocates. The array, nothrow and sized forms of the library forward to
-// these.
-
 namespace {
 
-std::atomic<std::uint64_t> g_allocations{0};
-
-void* counted_alloc(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-
-void* counted_aligned_alloc(std::size_t size, std::align_val_t align) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  const auto alignment = static_cast<std::size_t>(align);
-  const std::size_t rounded = (size + alignment - 1) / alignment * alignment;
-  if (void* p = std::aligned_alloc(alignment, rounded == 0 ? alignment : rounded)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return counted_alloc(size); }
-void* operator new[](std::size_t size) { return counted_alloc(size); }
-void* operator new(std::size_t size, std::align_val_t align) {
-  return counted_aligned_alloc(size, align);
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-  return counted_aligned_alloc(size, align);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-
-namespace {
-
+using vesk::bench::run_counting;
 using vesk::cli::Commands;
 namespace cmd = vesk::cli::commands;
 namespace live = vesk::cli::live;
-
-// Runs `body` for every iteration of `state` and reports its allocations
-// per iteration as `allocs`.
-template <class Body>
-void run_counting(benchmark::State& state, Body&& body) {
-  const std::uint64_t before = g_allocations.load(std::memory_order_relaxed);
-  for (auto _ : state) body();
-  const std::uint64_t after = g_allocations.load(std::memory_order_relaxed);
-  state.counters["allocs"] =
-      benchmark::Counter(static_cast<double>(after - before), benchmark::Counter::kAvgIterations);
-}
 
 void bench_parse(benchmark::State& state, vesk::argparse::ArgvView argv) {
   run_counting(state, [&] {

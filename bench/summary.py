@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Summarises parse_bench JSON output against the performance targets.
+"""Summarises parse_bench or notes_bench JSON output against the performance targets.
 
 Usage: parse_bench --benchmark_repetitions=5 --benchmark_format=json > run.json
        bench/summary.py run.json
 
 With repetitions it reads each benchmark's median aggregate; without, its
-single run. Prints the median over the parse/ benchmarks, every benchmark's
-time and allocations, and the cost ratio of grow/100000 to grow/1000.
+single run. Prints every benchmark's time and allocations, the median over
+the parse/ benchmarks and the cost ratio of grow/100000 to grow/1000 (from
+parse_bench), and the median over each parser's notes/PARSER/ benchmarks
+(from notes_bench).
 """
 
 import json
@@ -33,6 +35,14 @@ def main(path):
     print()
     if parse:
         print(f"parse/: {len(parse)} vectors, median {statistics.median(parse):.1f} ns")
+    notes = {}
+    for n, r in by_name.items():
+        if n.startswith("notes/"):
+            notes.setdefault(n.split("/")[1], []).append(r)
+    for parser, runs in notes.items():
+        time = statistics.median(ns(r) for r in runs)
+        allocs = statistics.median(r.get("allocs", 0) for r in runs)
+        print(f"notes/{parser}/: {len(runs)} lines, median {time:.1f} ns, median allocs={allocs:g}")
     if "grow/1000" in by_name and "grow/100000" in by_name:
         ratio = ns(by_name["grow/100000"]) / ns(by_name["grow/1000"])
         print(f"grow/100000 / grow/1000: {ratio:.1f}")

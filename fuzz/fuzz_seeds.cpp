@@ -1,6 +1,7 @@
-// Writes the fuzzers' seeds and their dictionary.
+// Writes the fuzzers' seeds and their dictionaries.
 //
 //   fuzz_seeds PARSE_SEEDS_DIR COMPLETE_SEEDS_DIR DICTIONARY COMPLETION_CASES
+//              NOTES_SEEDS_DIR NOTES_DICTIONARY
 //
 // The parse fuzzer's seeds, one file per vector in its input format, are the
 // named cases' vectors (`case-<name>`) and, for every command of the grammar,
@@ -8,11 +9,15 @@
 // declares (`command-<path>-full`). The completion fuzzer's seeds are the
 // rows of COMPLETION_CASES (tests/completion/cases.txt), each as the words
 // and the cursor word after a byte that picks the shell, the shells taken in
-// turn (`row-<number>`). The dictionary, in libFuzzer's format,
-// holds every command name and alias, every option and flag as typed, the
-// built-in help and version words, and the bytes and numbers where parsing
-// changes its mind: the word end, dashes, `=`, `+`, the integer limits and a
-// few ill-formed UTF-8 sequences. Exits with 1 and a message on failure.
+// turn (`row-<number>`). The notes fuzzer's seeds are the lines that the
+// benchmark times (bench/notes_lines.h, `line-<name>`) and the bare and
+// full lines of every notes command, as for the parse fuzzer. Each
+// dictionary, vesk's and notes', in libFuzzer's format, holds every command
+// name and alias of its grammar, every option and flag as typed, every
+// possible value, the built-in help and version words, and the bytes and
+// numbers where parsing changes its mind: the word end, dashes, `=`, `+`,
+// the integer limits and a few ill-formed UTF-8 sequences. Exits with 1 and
+// a message on failure.
 
 #include <array>
 #include <cstdio>
@@ -28,7 +33,10 @@
 #include "case_vectors.h"
 #include "completion/cases_table.h"
 #include "fuzz_input.h"
+#include "notes_grammar.h"
+#include "notes_lines.h"  // bench/
 #include "vesk/argparse/arg.h"
+#include "vesk/argparse/binding.h"
 #include "vesk/argparse/command.h"
 #include "vesk/cli/root.h"
 
@@ -105,6 +113,9 @@ void collect_words(const Command& command, std::set<std::string>& words) {
   words.emplace(command.name());
   for (std::string_view alias : command.aliases()) words.emplace(alias);
   for (const Arg& arg : command.args()) {
+    for (const vesk::argparse::PossibleValue& value : arg.possible_values()) {
+      words.emplace(value.name);
+    }
     if (arg.is_positional()) continue;
     words.insert("--" + arg.long_name().str());
     if (arg.short_name() != '\0') words.insert(std::string("-") + arg.short_name());
@@ -129,6 +140,11 @@ void write_dictionary(const std::string& path, const Command& root) {
       "4294967296",
       "18446744073709551615",
       "18446744073709551616",
+      "-1",
+      "9223372036854775807",
+      "9223372036854775808",
+      "-9223372036854775808",
+      "-9223372036854775809",
       "\xFF",
       "\xC0\xAF",
       "\xED\xA0\x80",
@@ -165,10 +181,10 @@ void write_completion_seeds(const std::string& dir, const std::string& cases_pat
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
+  if (argc != 7) {
     std::fprintf(stderr,
                  "usage: fuzz_seeds PARSE_SEEDS_DIR COMPLETE_SEEDS_DIR DICTIONARY "
-                 "COMPLETION_CASES\n");
+                 "COMPLETION_CASES NOTES_SEEDS_DIR NOTES_DICTIONARY\n");
     return 1;
   }
   try {
@@ -181,6 +197,15 @@ int main(int argc, char** argv) {
     for (const Command* command : root.subcommands()) seeds.add_commands({}, *command);
     write_completion_seeds(argv[2], argv[4]);
     write_dictionary(argv[3], root);
+
+    SeedWriter notes_seeds(argv[5]);
+    for (const vesk::bench::NotesLine& line : vesk::bench::kNotesLines) {
+      notes_seeds.add("line-" + std::string(line.name()),
+                      {line.args().begin() + 1, line.args().end()});
+    }
+    const Command& notes_root = vesk::argparse::kCommandOf<notes::Notes>;
+    for (const Command* command : notes_root.subcommands()) notes_seeds.add_commands({}, *command);
+    write_dictionary(argv[6], notes_root);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "fuzz_seeds: %s\n", e.what());
     return 1;

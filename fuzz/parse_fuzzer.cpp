@@ -10,9 +10,9 @@
 // - an accepted vector has a command, and its rendering is one line of valid
 //   UTF-8 without a control character; when every word is valid UTF-8, the
 //   rendering escapes no byte as \xHH;
-// - a refusal has a message; the offending word it shows is part of a word
-//   of the vector; its debug string is one line of valid UTF-8, and the text
-//   shown for it is valid UTF-8.
+// - a refusal holds what refusal_checks.h checks: a kind and a message, the
+//   word it shows part of a given word, its texts valid UTF-8 with the
+//   words in them escaped and bounded.
 // A broken property aborts with a description on standard error, which the
 // fuzzer reports as a crash with the input that caused it.
 
@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "fuzz_input.h"
+#include "refusal_checks.h"
 #include "vesk/argparse/command.h"
 #include "vesk/argparse/output.h"
 #include "vesk/argparse/result.h"
@@ -38,21 +39,9 @@
 
 namespace {
 
+using vesk::fuzz::broken;
+using vesk::fuzz::has_control;
 using Outcome = vesk::argparse::Result<vesk::cli::Cli>;
-
-[[noreturn]] void broken(std::string_view property, std::string_view detail) {
-  std::fprintf(stderr, "broken property: %.*s\n%.*s\n", static_cast<int>(property.size()),
-               property.data(), static_cast<int>(detail.size()), detail.data());
-  std::abort();
-}
-
-bool has_control(std::string_view text) {
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) return true;
-  }
-  return false;
-}
 
 // Whether the rendering writes a byte as \xHH. Every backslash in a
 // rendering starts an escape, so escapes are read two characters at a time.
@@ -87,27 +76,6 @@ void check_accepted(const vesk::cli::Cli& cli, bool words_are_utf8) {
   }
 }
 
-void check_refused(const vesk::argparse::ParseError& error,
-                   std::span<const std::string_view> words) {
-  const std::string debug = debug_string(error);
-  if (error_message(error).empty()) broken("a refusal has a message", debug);
-  // The offending word, as the refusal shows it, is (part of) a word that
-  // was given: never a neighbour's, never garbled.
-  if (const std::string& shown = error_context(error).invalid_value; !shown.empty()) {
-    bool found = false;
-    for (std::size_t i = 1; i < words.size() && !found; ++i) {
-      found = vesk::argparse::to_utf8_lossy(words[i]).find(shown) != std::string::npos;
-    }
-    if (!found) broken("a refusal shows a word of the vector", debug);
-  }
-  if (has_control(debug) || !vesk::argparse::is_valid_utf8(debug)) {
-    broken("a debug string is one line of valid UTF-8", debug);
-  }
-  const std::string shown = vesk::argparse::render_error(error, {.width = 80, .styled = true});
-  if (!vesk::argparse::is_valid_utf8(shown))
-    broken("the text shown for a refusal is valid UTF-8", shown);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -137,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (*second) {
     check_accepted(second->value(), words_are_utf8);
   } else {
-    check_refused(second->error(), words);
+    vesk::fuzz::check_refused(second->error(), words);
   }
   return 0;
 }
