@@ -9,10 +9,10 @@
 #include "argparse/declaring/listing.h"
 #include "argparse/writing/help_format.h"
 #include "argparse/writing/styled_text.h"
-#include "docgen/docgen.h"
 #include "docgen/tree.h"
 #include "vesk/argparse/command.h"
 #include "vesk/argparse/detail/utf8_sequence.h"
+#include "vesk/docgen/man_page.h"
 
 namespace vesk::docgen {
 
@@ -105,7 +105,8 @@ std::string synopsis(std::span<const argparse::Command* const> path) {
 
 }  // namespace
 
-std::string man_page(const argparse::Command& root, const ManPageText& text) {
+std::string man_page(const argparse::Command& root, const ManPageText& text,
+                     std::string_view date) {
   const std::string name(root.name());
   std::string upper = name;
   std::transform(upper.begin(), upper.end(), upper.begin(),
@@ -114,7 +115,7 @@ std::string man_page(const argparse::Command& root, const ManPageText& text) {
 
   std::string out = ".\\\" Manual page for " + name +
                     ". Generated from the command tree at build time; do not edit.\n";
-  out += ".TH " + upper + " 1 \"" + std::string(text.date) + "\" \"" +
+  out += ".TH " + upper + " 1 \"" + std::string(date) + "\" \"" +
          roff(argparse::format::version(root)) + "\" \"User Commands\"\n";
   // Left-aligned and unhyphenated: option names and values stay whole.
   out += ".nh\n.ad l\n";

@@ -8,9 +8,10 @@
 #include <sstream>
 #include <string>
 
-#include "docgen/docgen.h"
 #include "golden.h"
 #include "vesk/argparse/command.h"
+#include "vesk/docgen/completion_shims.h"
+#include "vesk/docgen/man_page.h"
 
 namespace {
 
@@ -41,8 +42,8 @@ TEST(ManPage, EscapesWhatRoffWouldRead) {
 TEST(ManPage, SeeAlso) {
   static constexpr vesk::argparse::Command kRoot = vesk::argparse::Command("tool");
   static constexpr vesk::docgen::ManReference kPages[] = {{"bash", "1"}, {"my-tool", "5"}};
-  const std::string page = vesk::docgen::man_page(
-      kRoot, {.date = "", .description = "", .sections = {}, .see_also = kPages});
+  const std::string page =
+      vesk::docgen::man_page(kRoot, {.description = "", .sections = {}, .see_also = kPages});
   EXPECT_TRUE(page.ends_with(".SH \"SEE ALSO\"\n.BR bash (1),\n.BR my\\-tool (5)\n")) << page;
   EXPECT_EQ(vesk::docgen::man_page(kRoot, {}).find("SEE ALSO"), std::string::npos);
 }

@@ -62,11 +62,14 @@ diff -u <(for dir in "$root/include" "$build/include"; do
 
 expected=(
   bin/vesk
+  lib/cmake/vesk/generate_docs.cmake
+  lib/cmake/vesk/man_date.cmake
   lib/cmake/vesk/vesk-config-version.cmake
   lib/cmake/vesk/vesk-config.cmake
   lib/cmake/vesk/vesk-targets.cmake
   lib/libvesk_argparse.a
   lib/libvesk_cli.a
+  lib/libvesk_docgen.a
   lib/libvesk_frontend.a
   lib/pkgconfig/vesk.pc
   share/bash-completion/completions/vesk
