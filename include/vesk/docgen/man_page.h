@@ -5,11 +5,12 @@
 // character written as a groff escape), and lists what help lists: hidden
 // commands, arguments and aliases are left out. Its sections, in order:
 // NAME and SYNOPSIS; DESCRIPTION, the root's about text and then the
-// program's description; OPTIONS, the root's options; COMMANDS: every
-// listed command, depth first, with its usage, about text, subcommands,
-// arguments and options (`-h, --help`, which every command takes, said once
-// at the top); then the program's own sections, in its order; and SEE ALSO,
-// when it names any page.
+// program's description; ARGUMENTS, the root's positionals, when it has any;
+// OPTIONS, the root's options; COMMANDS, when the root has subcommands:
+// every listed command, depth first, with its usage, about text, visible
+// aliases, subcommands, arguments and options (`-h, --help`, which every
+// command takes, said once at the top); then the program's own sections, in
+// its order; and SEE ALSO, when it names any page.
 
 #ifndef VESK_DOCGEN_MAN_PAGE_H_
 #define VESK_DOCGEN_MAN_PAGE_H_
