@@ -86,7 +86,7 @@ constexpr auto declaration(vesk::argparse::Of<Add>) {
   using namespace vesk::argparse::bind;
   return vesk::argparse::declare<Add>(
       "Add", Command("add").about("Add a note"),
-      positional("text", &Add::text).help("The note's text: every word to the end of the line"),
+      positional("text", &Add::text).required().help("The note's text: every word to the end of the line"),
       option("tag", &Add::tag).short_name('t').help("A tag for the note; give it again for more"),
       option("priority", &Add::priority)
           .short_name('p')
@@ -117,7 +117,7 @@ constexpr auto declaration(vesk::argparse::Of<Rm>) {
   using namespace vesk::argparse::bind;
   return vesk::argparse::declare<Rm>(
       "Rm", Command("rm").about("Remove notes"),
-      positional("id", &Rm::id).help("The notes' numbers"));
+      positional("id", &Rm::id).required().help("The notes' numbers"));
 }
 
 constexpr auto declaration(vesk::argparse::Of<Shift>) {

@@ -83,5 +83,44 @@ TEST(Format, ArgumentHelpWithItsDefault) {
             "Every one");
 }
 
+// What help shows of the settings vesk's own grammar never uses: notes for
+// the environment, possible values and visible aliases, in that order after
+// the default; a count's and an option given bare's labels; a command's
+// visible aliases; required options in the usage line; hidden arguments
+// left out.
+TEST(Format, HelpShowsEverySetting) {
+  static constexpr PossibleValue kWhen[] = {{"auto"}, {"always"}, {"never"}};
+  static constexpr Arg kListArgs[] = {
+      Arg::option("out").required().value_name("PATH").help("Where"),
+      Arg::option("limit").type(ValueType::kU32).default_value("5").env("LIMIT").help("How many"),
+      Arg::option("color").possible_values(kWhen).bare_value("always").help("When"),
+      Arg::count("verbose").short_name('v').help("More"),
+      Arg::option("tag").list().visible_alias("label").alias("t2").help("A tag"),
+      Arg::flag("trace").hidden(),
+      Arg::positional("secret").hidden(),
+  };
+  static constexpr Command kList =
+      Command("list").about("Lists").visible_alias("ls").alias("l").args(kListArgs);
+  static constexpr const Command* kSubs[] = {&kList};
+  static constexpr Command kTool = Command("tool").subcommands(kSubs);
+  const Command* const list[] = {&kTool, &kList};
+  const Command* const tool[] = {&kTool};
+  EXPECT_EQ(render_help(list, {.width = 100}),
+            "Lists\n"
+            "\n"
+            "Usage: tool list [OPTIONS] --out <PATH>\n"
+            "\n"
+            "Options:\n"
+            "      --out <PATH>       Where\n"
+            "      --limit <LIMIT>    How many [env: LIMIT] [default: 5]\n"
+            "      --color[=<COLOR>]  When [possible values: auto, always, never]\n"
+            "  -v, --verbose...       More\n"
+            "      --tag <TAG>        A tag [aliases: --label]\n"
+            "  -h, --help             Print help\n");
+  EXPECT_NE(render_help(tool, {.width = 100}).find("  list        Lists [aliases: ls]\n"),
+            std::string::npos)
+      << render_help(tool, {.width = 100});
+}
+
 }  // namespace
 }  // namespace vesk::argparse

@@ -648,8 +648,13 @@ TEST_F(MatcherTest, DebugStringNamesKindContextAndMessage) {
 TEST_F(MatcherTest, ArgvKindsAgree) {
   const char* const c_words[] = {"app", "tool", "x", "--count", "9"};
   const std::string_view view_words[] = {"app", "tool", "x", "--count", "9"};
+  std::string_view array_words[] = {"app", "tool", "x", "--count", "9"};
+  const std::vector<std::string> vector_words(std::begin(c_words), std::end(c_words));
+  std::array<const char*, 5> std_array_words = {"app", "tool", "x", "--count", "9"};
   for (const ArgvView argv :
-       {ArgvView(5, c_words), ArgvView(std::span<const std::string_view>(view_words))}) {
+       {ArgvView(5, c_words), ArgvView(std::span<const std::string_view>(view_words)),
+        ArgvView(array_words), ArgvView(vector_words), ArgvView(std_array_words),
+        ArgvView(view_words)}) {
     auto result = match(kRoot, argv);
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->subcommand()->get(kCount), 9u);

@@ -1,8 +1,14 @@
 // A borrowed, read-only view of an argument vector. Stable.
 //
-// `ArgvView` reads words out of an array of `std::string_view`, of
-// `std::string`, or of C strings (`main`'s `argv`) without copying them.
-// Element 0 is the program name. The viewed array must outlive the view and
+// `ArgvView` reads words out of an array or any contiguous range of
+// `std::string_view`, of `std::string`, or of C strings (`main`'s `argv`)
+// without copying them:
+//
+//   std::string_view words[] = {"tool", "add", "x"};
+//   std::vector<std::string> line = ...;
+//   match(kRoot, words);  match(kRoot, line);  match(kRoot, ArgvView(argc, argv));
+//
+// Element 0 is the program name. The viewed words must outlive the view and
 // everything that refers into it, such as a match result.
 
 #ifndef VESK_ARGPARSE_ARGV_H_
@@ -12,13 +18,24 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace vesk::argparse {
 
 class ArgvView {
+  enum class Kind : unsigned char { kNone, kViews, kStrings, kCStrings };
+  // What an array of T holds, or kNone.
+  template <class T>
+  static constexpr Kind kKindOf = std::is_same_v<T, std::string_view> ? Kind::kViews
+                                  : std::is_same_v<T, std::string>    ? Kind::kStrings
+                                  : std::is_same_v<T, const char*> || std::is_same_v<T, char*>
+                                      ? Kind::kCStrings
+                                      : Kind::kNone;
+
  public:
   constexpr ArgvView() = default;
   constexpr ArgvView(
@@ -31,6 +48,15 @@ class ArgvView {
       : data_(words.data()), size_(words.size()), kind_(Kind::kStrings) {}
   ArgvView(std::span<const char* const> words)  // NOLINT(google-explicit-constructor)
       : data_(words.data()), size_(words.size()), kind_(Kind::kCStrings) {}
+  // Any contiguous range of those (a built-in array, std::array,
+  // std::vector), viewed where it lies.
+  template <class Words>
+    requires std::ranges::contiguous_range<Words> && std::ranges::sized_range<Words> &&
+             (kKindOf<std::remove_cv_t<std::ranges::range_value_t<Words>>> != Kind::kNone)
+  ArgvView(Words& words)  // NOLINT(google-explicit-constructor)
+      : data_(std::ranges::data(words)),
+        size_(std::ranges::size(words)),
+        kind_(kKindOf<std::remove_cv_t<std::ranges::range_value_t<Words>>>) {}
   ArgvView(int argc, const char* const* argv)
       : data_(argv), size_(argc > 0 ? static_cast<std::size_t>(argc) : 0), kind_(Kind::kCStrings) {}
 
@@ -39,6 +65,8 @@ class ArgvView {
 
   [[nodiscard]] std::string_view operator[](std::size_t i) const {
     switch (kind_) {
+      case Kind::kNone:
+        break;
       case Kind::kViews:
         return static_cast<const std::string_view*>(data_)[i];
       case Kind::kStrings:
@@ -54,6 +82,8 @@ class ArgvView {
     ArgvView v = *this;
     v.size_ = count;
     switch (kind_) {
+      case Kind::kNone:
+        break;
       case Kind::kViews:
         v.data_ = static_cast<const std::string_view*>(data_) + first;
         break;
@@ -68,7 +98,6 @@ class ArgvView {
   }
 
  private:
-  enum class Kind : unsigned char { kViews, kStrings, kCStrings };
 
   const void* data_ = nullptr;
   std::size_t size_ = 0;

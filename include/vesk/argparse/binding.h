@@ -25,12 +25,11 @@
 // The member's type fixes the argument's value type, whether it is a list
 // (std::vector: a positional taking the rest of the line, or an option given
 // again), and whether it is required (a value that is neither optional, nor
-// a list, nor given a default). `kCommandOf<R>` is the finished command,
-// constant data; `parse<R>(argv)` matches a command line against it and
-// fills a record. Compiling stops, naming the fault and the argument, when a
-// declaration does not name every member of its record in order, when a
-// member's type cannot hold its argument's value, or when the command is
-// malformed (check.h).
+// a list, nor given a default; a list marked `.required()`). `kCommandOf<R>` is the finished
+// command, constant data; `parse<R>(argv)` matches a command line against it and fills a record.
+// Compiling stops, naming the fault and the argument, when a declaration does not name every member
+// of its record in order, when a member's type cannot hold its argument's value, or when the
+// command is malformed (check.h).
 //
 // Extraction reads each member from the argument its field declared, by its
 // place: a match result of another command than the record's own is taken
@@ -172,6 +171,11 @@ class ArgField {
   [[nodiscard]] constexpr ArgField hidden(bool on = true) const {
     return {member, arg_.hidden(on)};
   }
+  // A list that needs at least one value (a value that is always there is
+  // required without it).
+  [[nodiscard]] constexpr ArgField required(bool on = true) const {
+    return {member, arg_.required(on)};
+  }
   [[nodiscard]] constexpr ArgField alias(std::string_view name) const {
     return {member, arg_.alias(name)};
   }
@@ -209,7 +213,8 @@ class ArgField {
       if (a.takes_value()) {
         a = a.type(Shape::kValue);
         if constexpr (Shape::kIsList) a = a.list();
-        a = a.required(!Shape::kIsOptional && !Shape::kIsList && !a.default_value().has_value());
+        a = a.required(a.is_required() ||
+                       (!Shape::kIsOptional && !Shape::kIsList && !a.default_value().has_value()));
       }
     }
     return a;

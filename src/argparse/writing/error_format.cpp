@@ -72,7 +72,7 @@ Fragment valid(std::string text) { return {std::move(text), Role::kValid, /*whol
 
 // The command line that a nested subcommand's tip suggests: the path to the
 // command concerned, `help` after the root when the word was given to
-// `help`, then the parent and the word: `vesk help live start`.
+// `help`, then the parent and the word: `tool help remote add`.
 std::string nested_command_line(const ParseError& error) {
   const std::span<const Command* const> chain = error.commands();
   const detail::RefusalFacts& facts = error.facts();

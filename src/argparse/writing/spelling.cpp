@@ -93,7 +93,7 @@ std::string value_label(const Arg& arg) {
   std::string label = required ? "<" : "[";
   arg.value_name().append_to(label);
   label += required ? ">" : "]";
-  if (arg.is_list()) label += "...";
+  if (arg.is_list() && arg.is_positional()) label += "...";
   return label;
 }
 

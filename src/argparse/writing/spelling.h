@@ -4,7 +4,7 @@
 // they never disagree. Internal to the engine and its generators.
 //
 // A command is named by its path from the root, the names joined by spaces
-// (`vesk live start`). An option or flag is typed as `-m` or `--message` and
+// (`tool remote add`). An option or flag is typed as `-m` or `--message` and
 // an option shows its value as `<MESSAGE>`; a positional shows as `<ID>` when
 // required and `[MODE]` when not, with `...` after a list. A word that a
 // person typed is shown as valid UTF-8 with its control characters escaped,
@@ -24,7 +24,7 @@
 
 namespace vesk::argparse {
 
-// The names of the commands of `path` joined by spaces: `vesk live start`.
+// The names of the commands of `path` joined by spaces: `tool remote add`.
 std::string command_path(std::span<const Command* const> path);
 
 // `-m`, or empty when the argument has no short name.
