@@ -11,10 +11,13 @@
 #   bin/vesk
 #   share/bash-completion/completions/vesk, share/zsh/site-functions/_vesk,
 #   share/fish/vendor_completions.d/vesk.fish, share/man/man1/vesk.1
-#   include/vesk/{argparse,cli,frontend}/*.h   (public headers only, with any
-#       generated into the build tree; internal ones live in src/)
-#   lib/libvesk_argparse.a, lib/libvesk_cli.a, lib/libvesk_frontend.a
-#   lib/cmake/vesk/  vesk-config.cmake, vesk-config-version.cmake, vesk-targets*.cmake
+#       (installed by vesk_generate_docs, in the top-level CMakeLists.txt)
+#   include/vesk/{argparse,cli,frontend,docgen}/*.h   (public headers only,
+#       with any generated into the build tree; internal ones live in src/)
+#   lib/libvesk_argparse.a, lib/libvesk_cli.a, lib/libvesk_frontend.a,
+#   lib/libvesk_docgen.a
+#   lib/cmake/vesk/  vesk-config.cmake, vesk-config-version.cmake, vesk-targets*.cmake,
+#       generate_docs.cmake and the man_date.cmake it includes
 #   lib/pkgconfig/vesk.pc
 #   share/doc/vesk/LICENSE
 #
@@ -29,16 +32,7 @@ if(VESK_BUILD_PROGRAM)
   install(TARGETS vesk RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
-if(VESK_BUILD_DOCS)
-  install(FILES ${VESK_BASH_COMPLETION}
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
-  install(FILES ${VESK_ZSH_COMPLETION} DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/site-functions)
-  install(FILES ${VESK_FISH_COMPLETION}
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
-  install(FILES ${VESK_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-endif()
-
-set(VESK_LIBRARIES vesk_argparse vesk_cli vesk_frontend)
+set(VESK_LIBRARIES vesk_argparse vesk_cli vesk_frontend vesk_docgen)
 install(TARGETS ${VESK_LIBRARIES} EXPORT vesk-targets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 # `--strip` strips programs and shared libraries only; archives are stripped
@@ -74,6 +68,7 @@ configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/vesk-config.cmake.in
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/vesk-config-version.cmake
   COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/vesk-config.cmake ${PROJECT_BINARY_DIR}/vesk-config-version.cmake
+  ${CMAKE_CURRENT_LIST_DIR}/generate_docs.cmake ${CMAKE_CURRENT_LIST_DIR}/man_date.cmake
   DESTINATION ${VESK_CMAKE_DIR})
 
 # The pkg-config file: its prefix is found from where the file lies, so the

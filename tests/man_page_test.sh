@@ -1,13 +1,27 @@
 #!/usr/bin/env bash
-# Checks the generated manual page: it renders through `groff -man` with all
+# Checks a generated manual page: it renders through `groff -man` with all
 # warnings on and none given, shows what help shows, and its examples give
-# what it says when run with the program VESK.
+# what it says when run with the program PROGRAM, whose file name is the
+# program's name. CHECKS, a bash file sourced here, says what the page of
+# that program must hold (tests/docgen/*_page_checks.bash):
 #
-#   man_page_test.sh PAGE VESK
+#   source_shows  texts of the page's source (its markup)
+#   shows         texts of the page as man shows it
+#   hidden        an extended regular expression for what it must not show
+#   environment   the variables that ENVIRONMENT names, each as a tag
+#   see_also      the line of SEE ALSO
+#   examples      rows `COMMAND LINE|STATUS|TEXT`: the command line, its exit
+#                 status, and a text that both its output and what the page
+#                 says of it hold (none to check the status alone); EXAMPLES
+#                 shows exactly these command lines
+#
+#   man_page_test.sh PAGE PROGRAM CHECKS
 
 set -uo pipefail
 page=$1
-vesk=$2
+program=$2
+name=$(basename "$program")
+source "$3"
 export LC_ALL=C.UTF-8
 
 passed=0
@@ -26,9 +40,10 @@ check() {  # description, then a command that succeeds when the check holds
 warnings=$(groff -man -ww -z "$page" 2>&1)
 check "groff -man -ww gives no warning" test -z "$warnings"
 [[ -n $warnings ]] && echo "$warnings"
-# A 40-column terminal, for which `man` sets a line length of 38: every
-# line can still break.
-narrow=$(groff -man -ww -z -rLL=38n "$page" 2>&1)
+# A 40-column terminal, for which `man` sets a line length of 38 and lays
+# the page out for the terminal's fixed-width characters: every line can
+# still break.
+narrow=$(groff -man -ww -z -Tutf8 -rLL=38n "$page" 2>&1)
 check "groff -man -ww on a 40-column terminal gives no warning" test -z "$narrow"
 [[ -n $narrow ]] && echo "$narrow"
 
@@ -36,43 +51,26 @@ check "groff -man -ww on a 40-column terminal gives no warning" test -z "$narrow
 # a dash that a shell does not take), placeholders are italic.
 source_has() { grep -qF -- "$1" "$page"; }
 source_lacks() { ! grep -qF -- "$1" "$page"; }
-check "option names in bold with minus signs" source_has '\fB\-V\fR, \fB\-\-version\fR'
 check "no option name with a hyphen" source_lacks '\fB-'
-check "placeholders in italic" source_has '\fBvesk poll\fR [\fIOPTIONS\fR] <\fIID\fR> [\fIMODE\fR]'
+for text in "${source_shows[@]}"; do check "the source holds '$text'" source_has "$text"; done
 
 text=$(groff -man -Tutf8 -ww "$page" 2>/dev/null | sed 's/\x1b\[[0-9;]*m//g; s/.\x08//g')
 has() { grep -qF -- "$1" <<<"$text"; }
 lacks() { ! grep -qE -- "$1" <<<"$text"; }
 
-check "title" has "VESK(1)"
-check "name line" has "vesk - Carrier vesk messaging for Claude Code"
-check "root options" has "-V, --version"
-check "a command's usage" has "vesk poll [OPTIONS] <ID> [MODE]"
-check "a default" has "[default: 500]"
-check "a live subcommand" has "vesk live signoff [OPTIONS] <ID> [HAS_PSYCHE]"
-check "a short option" has "-m, --message MESSAGE"
-check "a non-ASCII help text" has "Source agent ID — must have"
+for shown in "${shows[@]}"; do check "the page shows '$shown'" has "$shown"; done
 check "exit statuses" has "EXIT STATUS"
-for variable in VESK_COMPLETE NO_COLOR CLICOLOR_FORCE FORCE_COLOR CLICOLOR TERM; do
+for variable in "${environment[@]}"; do
     check "ENVIRONMENT names $variable" grep -qE "^ {7}$variable( |\$)" <<<"$(sed -n '/^ENVIRONMENT$/,/^[A-Z]/p' <<<"$text")"
 done
-check "SEE ALSO names the shells" grep -qxF "       bash(1), zsh(1), fish(1)" <<<"$text"
-check "no hidden command or alias" lacks "vesk (reply|stash|signoff|hook-|_psyche|_spine|_touch|_echo|deliver|ask)( |$)"
+check "SEE ALSO says '$see_also'" grep -qxF "       $see_also" <<<"$text"
+check "no hidden command or alias" lacks "$hidden"
 check "-h, --help said once, not under every command" test "$(grep -c 'Print help' <<<"$text")" -eq 1
 check "every command takes -h, --help" has "Every command takes -h, --help"
 
-# Each example: the command line, its exit status, and a text that both its
-# output and what the page says of it hold (none to check the status alone).
-examples=(
-    "vesk poll myid --timeout 600|0|Poll { id: \"myid\", mode: \"listen\", setup: false, live: false, psyche: false, timeout: 600, session_id: None, pulse_interval: None, once: false }"
-    "vesk live start x|0|Live { command: Start { id: \"x\", period: None } }"
-    "vesk new-alarm me 10m --message-file 'my note.txt'|0|message_file: Some(\"my note.txt\")"
-    "vesk help live|0|"
-    "vesk sned|2|unrecognized subcommand 'sned'"
-)
 # The EXAMPLES section: each command line alone on a line, then what it gives.
 section=$(sed -n '/^EXAMPLES$/,/^[A-Z]/p' <<<"$text")
-shown=$(sed -n 's/^ \{7\}\(vesk .*\)/\1/p' <<<"$section")
+shown=$(sed -n "s/^ \{7\}\($name .*\)/\1/p" <<<"$section")
 check "an EXAMPLES section with examples" test -n "$shown"
 while IFS= read -r line; do
     known=
@@ -87,7 +85,7 @@ for e in "${examples[@]}"; do
     check "the page shows '$line'" grep -qxF -- "$line" <<<"$shown"
     # What the page says of the example, on one line.
     entry=$(sed -n "/^ \{7\}${line//\//\\/}\$/,/^\$/p" <<<"$section" | tr -s ' \n' '  ')
-    output=$(eval "\"\$vesk\" ${line#vesk }" 2>&1)
+    output=$(eval "\"\$program\" ${line#"$name" }" 2>&1)
     check "'$line' exits with $status" test $? -eq "$status"
     if [[ -n $says ]]; then
         check "'$line' gives $says" grep -qF -- "$says" <<<"$output"

@@ -1,13 +1,13 @@
 // The bash completion script: a shim that hands the words of the line to the
-// program (src/frontend/completion_protocol.h) and its answer to bash, file names
+// program (vesk/frontend/completion.h) and its answer to bash, file names
 // through `compgen -f` with `compopt -o filenames`, so bash quotes them as it
 // inserts them. It reads the line itself, so it needs no completion library
 // and works the same with bash-completion loaded or not.
 
 #include <string>
 
-#include "docgen/docgen.h"
 #include "docgen/tree.h"
+#include "vesk/docgen/completion_shims.h"
 
 namespace vesk::docgen {
 

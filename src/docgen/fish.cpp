@@ -1,13 +1,13 @@
 // The fish completion file: a shim that hands the tokens of the line to the
-// program (src/frontend/completion_protocol.h) and its answer to fish, the candidates
+// program (vesk/frontend/completion.h) and its answer to fish, the candidates
 // with their descriptions as the arguments of one `complete` rule and file
 // names from fish's own file completion. Redirections are left out, and the
 // program's word is found as the shell would find it.
 
 #include <string>
 
-#include "docgen/docgen.h"
 #include "docgen/tree.h"
+#include "vesk/docgen/completion_shims.h"
 
 namespace vesk::docgen {
 

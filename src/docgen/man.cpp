@@ -9,10 +9,10 @@
 #include "argparse/declaring/listing.h"
 #include "argparse/writing/help_format.h"
 #include "argparse/writing/styled_text.h"
-#include "docgen/docgen.h"
 #include "docgen/tree.h"
 #include "vesk/argparse/command.h"
 #include "vesk/argparse/detail/utf8_sequence.h"
+#include "vesk/docgen/man_page.h"
 
 namespace vesk::docgen {
 
@@ -66,7 +66,11 @@ std::string option_tag(const argparse::Arg& arg) {
     if (!tag.empty()) tag += ", ";
     tag += "\\fB" + roff(spelling, true) + "\\fR";
   }
-  if (arg.is_option()) tag += " \\fI" + roff(arg.value_name().str(), true) + "\\fR";
+  if (arg.is_option()) {
+    const std::string value = "\\fI" + roff(arg.value_name().str(), true) + "\\fR";
+    // An option given bare takes its value only after `=`.
+    tag += arg.bare_value() ? "[=" + value + "]" : " " + value;
+  }
   return tag;
 }
 
@@ -103,9 +107,32 @@ std::string synopsis(std::span<const argparse::Command* const> path) {
   return out + "\n";
 }
 
+// `text` with `[aliases: a, b]` after it, as help notes the visible aliases
+// of a command.
+std::string with_aliases(std::string_view text, const argparse::Command& cmd) {
+  std::string out(text);
+  const auto aliases = cmd.aliases();
+  std::string note;
+  for (std::size_t i = 0; i < aliases.size(); ++i) {
+    if (!cmd.is_visible_alias(i)) continue;
+    note += note.empty() ? "[aliases: " : ", ";
+    note += aliases[i];
+  }
+  if (!note.empty()) out += (out.empty() ? "" : " ") + note + "]";
+  return out;
+}
+
+void positionals(std::string& out, const argparse::Command& cmd) {
+  for (const argparse::Arg* arg : argparse::listed_positionals(cmd)) {
+    tagged(out, "\\fI" + roff(argparse::describe_arg(*arg), true) + "\\fR",
+           argparse::format::argument_help(*arg));
+  }
+}
+
 }  // namespace
 
-std::string man_page(const argparse::Command& root, const ManPageText& text) {
+std::string man_page(const argparse::Command& root, const ManPageText& text,
+                     std::string_view date) {
   const std::string name(root.name());
   std::string upper = name;
   std::transform(upper.begin(), upper.end(), upper.begin(),
@@ -114,7 +141,7 @@ std::string man_page(const argparse::Command& root, const ManPageText& text) {
 
   std::string out = ".\\\" Manual page for " + name +
                     ". Generated from the command tree at build time; do not edit.\n";
-  out += ".TH " + upper + " 1 \"" + std::string(text.date) + "\" \"" +
+  out += ".TH " + upper + " 1 \"" + std::string(date) + "\" \"" +
          roff(argparse::format::version(root)) + "\" \"User Commands\"\n";
   // Left-aligned and unhyphenated: option names and values stay whole.
   out += ".nh\n.ad l\n";
@@ -125,36 +152,39 @@ std::string man_page(const argparse::Command& root, const ManPageText& text) {
   out += ".SH DESCRIPTION\n" + text_line(root.about());
   if (!text.description.empty()) out += ".PP\n" + text_line(text.description);
 
+  if (!argparse::listed_positionals(root).empty()) {
+    out += ".SH ARGUMENTS\n";
+    positionals(out, root);
+  }
+
   out += ".SH OPTIONS\n";
   for (const argparse::Arg* arg : argparse::listed_options(root)) {
     tagged(out, option_tag(*arg), argparse::format::argument_help(*arg));
   }
 
-  out += ".SH COMMANDS\n";
-  out +=
-      ".PP\nEvery command takes \\fB\\-h\\fR, \\fB\\-\\-help\\fR, which prints its help; the "
-      "options below leave it out.\n";
+  if (commands.size() > 1) {
+    out += ".SH COMMANDS\n";
+    out +=
+        ".PP\nEvery command takes \\fB\\-h\\fR, \\fB\\-\\-help\\fR, which prints its help; the "
+        "options below leave it out.\n";
+  }
   for (const ListedCommand& c : commands) {
     if (c.path.size() == 1) continue;
     const argparse::Command& cmd = *c.path.back();
     out += ".SS \"" + roff(c.key, true) + "\"\n";
     out += synopsis(c.path);
-    out += ".PP\n" + text_line(cmd.about());
+    out += ".PP\n" + text_line(with_aliases(cmd.about(), cmd));
     const auto subs = child_commands(cmd);
     if (!subs.empty()) {
       out += ".PP\nCommands:\n.RS\n";
       for (const argparse::Command* sub : subs) {
-        tagged(out, "\\fB" + roff(sub->name(), true) + "\\fR", sub->about());
+        tagged(out, "\\fB" + roff(sub->name(), true) + "\\fR", with_aliases(sub->about(), *sub));
       }
       out += ".RE\n";
     }
-    const auto positionals = argparse::listed_positionals(cmd);
-    if (!positionals.empty()) {
+    if (!argparse::listed_positionals(cmd).empty()) {
       out += ".PP\nArguments:\n.RS\n";
-      for (const argparse::Arg* arg : positionals) {
-        tagged(out, "\\fI" + roff(argparse::describe_arg(*arg), true) + "\\fR",
-               argparse::format::argument_help(*arg));
-      }
+      positionals(out, cmd);
       out += ".RE\n";
     }
     std::vector<const argparse::Arg*> options = argparse::listed_options(cmd);

@@ -1,13 +1,13 @@
 // The zsh completion function: a shim that hands the words of the line to the
-// program (src/frontend/completion_protocol.h) and its answer to zsh, the candidates
+// program (vesk/frontend/completion.h) and its answer to zsh, the candidates
 // with their descriptions through `_describe` and file names through
 // `_files`. The program's word is found as the shell would find it; zsh
 // leaves redirections out of the words itself.
 
 #include <string>
 
-#include "docgen/docgen.h"
 #include "docgen/tree.h"
+#include "vesk/docgen/completion_shims.h"
 
 namespace vesk::docgen {
 

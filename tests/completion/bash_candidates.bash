@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Prints the candidates that an interactive bash offers for each LINE, the
-# cursor at its end, with the completion script from SHARE_DIR loaded:
+# cursor at its end, with the completion script of the program NAME from
+# SHARE_DIR loaded:
 #
-#   bash_candidates.bash SHARE_DIR plain|bash-completion LINE...
+#   bash_candidates.bash SHARE_DIR NAME plain|bash-completion LINE...
 #
 # For each LINE it prints `@@ LINE`, then `- CANDIDATE` for each candidate,
 # one a line and sorted, so that a candidate split in two shows as two.
@@ -17,8 +18,9 @@
 
 set -u
 share=$1
-mode=$2
-shift 2
+name=$2
+mode=$3
+shift 3
 rc=$(mktemp)
 trap 'rm -f "$rc"' EXIT
 {
@@ -26,17 +28,18 @@ trap 'rm -f "$rc"' EXIT
     echo "unset PROMPT_COMMAND"
     echo "bind 'set bell-style none'"
     case $mode in
-        plain) echo "source ${share@Q}/bash-completion/completions/vesk" ;;
+        plain) echo "source ${share@Q}/bash-completion/completions/${name@Q}" ;;
         bash-completion)
             echo "export XDG_DATA_DIRS=${share@Q}"
             echo "source /usr/share/bash-completion/bash_completion"
             # What the loader does on the first Tab, done first so that the
             # function it registers can be wrapped.
-            echo "__load_completion vesk"
+            echo "__load_completion ${name@Q}"
             ;;
     esac
+    echo "probe_name=${name@Q}"
     cat <<'RC'
-probe_target=$(complete -p vesk 2>/dev/null | sed -n 's/.*-F \([^ ]*\).*/\1/p')
+probe_target=$(complete -p "$probe_name" 2>/dev/null | sed -n 's/.*-F \([^ ]*\).*/\1/p')
 probe() {
     "$probe_target" "$@"
     printf '\n'
@@ -44,7 +47,7 @@ probe() {
     printf '<end>\n'
     COMPREPLY=()
 }
-if [[ -n $probe_target ]]; then complete -F probe vesk; else echo '<no completion>'; fi
+if [[ -n $probe_target ]]; then complete -F probe "$probe_name"; else echo '<no completion>'; fi
 RC
 } >"$rc"
 coproc term { script -qfec "bash --noprofile --rcfile ${rc@Q} -i" /dev/null; }
@@ -63,7 +66,7 @@ upto() {
 }
 
 start=$(upto '<ready>') || { echo "bash did not start" >&2; exit 1; }
-[[ $start == *'<no completion>'* ]] && { echo "no completion registered for vesk" >&2; exit 1; }
+[[ $start == *'<no completion>'* ]] && { echo "no completion registered for $name" >&2; exit 1; }
 for line in "$@"; do
     printf '%s\t' "$line" >&"${term[1]}"
     out=$(upto '<end>') || { echo "no completion for: $line" >&2; exit 1; }

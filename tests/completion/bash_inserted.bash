@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Types each LINE into an interactive bash on a pseudo-terminal, with the
-# completion shim from SHARE_DIR loaded, presses Tab once and prints the line
-# as readline then holds it:
+# completion shim of the program NAME from SHARE_DIR loaded, presses Tab once
+# and prints the line as readline then holds it:
 #
-#   bash_inserted.bash SHARE_DIR plain|bash-completion LINE...
+#   bash_inserted.bash SHARE_DIR NAME plain|bash-completion LINE...
 #
 # For each LINE it prints `[LINE] -> [EDITED LINE]`. This shows what the
 # completion function cannot: what bash inserts, and how it quotes it. `plain`
@@ -13,10 +13,11 @@
 
 set -u
 share=$1
-mode=$2
-shift 2
+name=$2
+mode=$3
+shift 3
 case $mode in
-    plain) load="source ${share@Q}/bash-completion/completions/vesk" ;;
+    plain) load="source ${share@Q}/bash-completion/completions/${name@Q}" ;;
     bash-completion)
         load="export XDG_DATA_DIRS=${share@Q}; source /usr/share/bash-completion/bash_completion" ;;
     *) echo "unknown mode: $mode" >&2; exit 2 ;;

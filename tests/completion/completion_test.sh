@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
-# Drives a completion shim in a real shell and checks what the shell offers:
+# Drives a program's completion shim in a real shell and checks what the
+# shell offers:
 #
-#   completion_test.sh bash|bash-completion|zsh|fish SHARE_DIR VESK
+#   completion_test.sh bash|bash-completion|zsh|fish SHARE_DIR PROGRAM CASES LINES
 #
-# SHARE_DIR holds the generated shims in their installed layout; VESK is the
-# built program, which the shims run. `bash` sources the bash shim;
-# `bash-completion` is bash with bash-completion loaded, whose loader finds
-# the shim as it finds an installed one. The rows of cases.txt marked for the
-# shell must offer what the engine offers (with the file names when the
-# engine asks for them); the lines below check what the shim alone does:
-# redirections left out, the program found from `~` and variables, file
-# names quoted and unquoted, descriptions, and what bash and zsh insert.
-# Exits with 0 when every line offers what it should, 1 when one does not,
-# and 77 when the shell (or bash-completion) is not installed.
+# SHARE_DIR holds the generated shims in their installed layout; PROGRAM is
+# the built program, which the shims run, and its file name is the name they
+# complete. `bash` sources the bash shim; `bash-completion` is bash with
+# bash-completion loaded, whose loader finds the shim as it finds an
+# installed one. The rows of the table CASES (cases.txt says what a row
+# holds) marked for the shell must offer what the engine offers (with the
+# file names when the engine asks for them). LINES, a bash file sourced here,
+# adds the lines that check what the shim alone does, in the program's words:
+# to `cases` (a line and the candidates offered), `descriptions` (a line and
+# a description shown) and `inserted` (a line and the line after one Tab), as
+# below. Exits with 0 when every line offers what it should, 1 when one does
+# not, and 77 when the shell (or bash-completion) is not installed.
 
 set -euo pipefail
 shell=$1
@@ -26,29 +29,33 @@ fi
 share=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 export LC_ALL=C
-vesk_dir=$(cd "$(dirname "$3")" && pwd)
-PATH=$vesk_dir:$PATH
-unset VESK_COMPLETE
+name=$(basename "$3")
+program_dir=$(cd "$(dirname "$3")" && pwd)
+PATH=$program_dir:$PATH
+table=$4
+lines_file=$5
+# The program's completion variable, as its shims set it: unset here.
+unset "$(tr 'a-z-' 'A-Z_' <<<"$name")_COMPLETE"
 
 command -v "$shell" >/dev/null || { echo "$shell is not installed: skipped"; exit 77; }
 
 files=$(mktemp -d)
 trap 'rm -rf "$files"' EXIT
 touch "$files/notes.txt" "$files/notes.md"
-# File names that a shell must neither split nor mangle; the lines below
-# that complete them run in this directory.
+# File names that a shell must neither split nor mangle; the lines that
+# complete them run in this directory.
 mkdir "$files/sub dir" "$files/x:dir"
 touch "$files/my file.txt" "$files/it's.txt" "$files/-dash.txt" "$files/a:b.txt" "$files/a=c.txt"
-# The program under a home of the test's own, reached as ~/bin/vesk or
+# The program under a home of the test's own, reached as ~/bin/NAME or
 # through a variable.
 mkdir -p "$files/home/bin"
-ln -s "$vesk_dir/$(basename "$3")" "$files/home/bin/vesk"
-export HOME=$files/home VESK_TEST_BIN=$files/home/bin
+ln -s "$program_dir/$name" "$files/home/bin/$name"
+export HOME=$files/home SHIM_TEST_BIN=$files/home/bin
 
 # The line typed, then each candidate offered for its last word (sorted), all
 # separated by `|`.
 cases=()
-# The rows of cases.txt for this shell: the candidates, and the names in the
+# The rows of the table for this shell: the candidates, and the names in the
 # test directory that start with the value where the engine asks for files.
 while IFS= read -r row; do
     [[ -z $row || $row == '#'* ]] && continue
@@ -59,88 +66,42 @@ while IFS= read -r row; do
     line="${typed%[*}$cursor"
     read -r -a want <<<"$candidates"
     if [[ ${want[0]} != = ]]; then
-        echo "cases.txt: only exact rows can be driven through a shell: $row" >&2
+        echo "$table: only exact rows can be driven through a shell: $row" >&2
         exit 2
     fi
     want=("${want[@]:1}")
+    # What the shell shows of a candidate: bash the part after the last `=`
+    # or `:` of the word at the cursor, which is all it replaces; fish a
+    # value typed after `=` without its option, as read below.
+    case $shell in
+        bash) ((${#want[@]})) && want=("${want[@]#"${cursor%"${cursor##*[=:]}"}"}") ;;
+        fish) ((${#want[@]})) && want=("${want[@]#--*=}") ;;
+    esac
     if [[ $directive == files* ]]; then
         prefix=${directive#files}
         prefix=${prefix# }
-        for name in "$files/${cursor#"$prefix"}"*; do
-            [[ -e $name ]] && want+=("${name#"$files/"}")
+        for file in "$files/${cursor#"$prefix"}"*; do
+            [[ -e $file ]] && want+=("${file#"$files/"}")
         done
     fi
     sorted=$(printf '%s\n' "${want[@]}" | sort | tr '\n' '|')
     cases+=("$line|${sorted%|}")
-done <"$here/cases.txt"
-
-cases+=(
-    "vesk new-alarm s t --message-file $files/no|$files/notes.md|$files/notes.txt"
-    "vesk new-alarm s t --message-file my|my file.txt"
-    "vesk new-alarm s t --message-file=my|my file.txt"
-    "vesk new-alarm s t --message-file sub\\ |sub dir"
-    "vesk new-alarm s t --message-file \"it|it's.txt"
-    "vesk new-alarm s t --message-file 'my|my file.txt"
-    # Redirections and their targets are no words of the command; a quoted
-    # or escaped `>` is one.
-    "vesk send bob 2>/dev/null --d|--deferred"
-    "vesk send bob >out.txt --d|--deferred"
-    "vesk send bob > out.txt --d|--deferred"
-    "vesk >o.txt new-alarm s t --message-file my|my file.txt"
-    "vesk send bob 2>>log <in --d|--deferred"
-    "vesk send \\> --d|--deferred"
-    "vesk send '>' --d|--deferred"
-    # The program as the shell finds it; nothing on the line is run.
-    "~/bin/vesk do|doctor"
-    "\$HOME/bin/vesk do|doctor"
-    "\$VESK_TEST_BIN/vesk do|doctor"
-    "\"\$VESK_TEST_BIN\"/vesk do|doctor"
-)
-if [[ $shell == fish ]]; then
-    cases+=("(touch ran)/vesk do|")
-else
-    cases+=(
-        "\${VESK_TEST_BIN}/vesk do|doctor"
-        "\$(touch ran)/vesk do|"
-        "\`touch ran\`/vesk do|"
-    )
-fi
+done <"$table"
 
 # The line typed, then a description that it must show. zsh and fish show
 # one next to each candidate; bash shows none.
-descriptions=(
-    "vesk new-al|Schedule a one-shot timed reminder"
-    "vesk poll x --t|TCP accept timeout in milliseconds (default: 500)"
-)
-
+descriptions=()
 # bash and zsh: the line typed, then the line after one Tab in an
 # interactive shell, where the shell inserts a unique candidate and quotes
 # the file name it inserts.
-inserted=(
-    "vesk send bob --def|vesk send bob --deferred "
-    "vesk poll x --onc|vesk poll x --once "
-    "vesk new-alarm s t --message-file my|vesk new-alarm s t --message-file my\\ file.txt "
-    "vesk new-alarm s t --message-file \"it|vesk new-alarm s t --message-file \"it's.txt\" "
-    "vesk new-alarm s t --message-file -|vesk new-alarm s t --message-file -dash.txt "
-)
-inserted+=(
-    "vesk send bob 2>/dev/null --d|vesk send bob 2>/dev/null --deferred "
-    # bash splits a word at `:` and `=` and replaces only what follows.
-    "vesk new-alarm s t --message-file a:|vesk new-alarm s t --message-file a:b.txt "
-    "vesk new-alarm s t --message-file a=|vesk new-alarm s t --message-file a=c.txt "
-    "vesk new-alarm s t --message-file x:|vesk new-alarm s t --message-file x:dir/"
-    "vesk new-alarm s t --message-file=x:|vesk new-alarm s t --message-file=x:dir/"
-    "vesk new-alarm s t --message-file=su|vesk new-alarm s t --message-file=sub\\ dir/"
-)
-[[ $shell == bash ]] && inserted+=(
-    "vesk new-alarm s t --message-file sub\\ |vesk new-alarm s t --message-file sub\\ dir/"
-)
+inserted=()
+source "$lines_file"
 
 # The shim loads without a word on either stream.
 case $shell in
-    bash) loaded=$(bash --norc -c 'source "$1"' _ "$share/bash-completion/completions/vesk" 2>&1) ;;
-    zsh) loaded=$(zsh -n "$share/zsh/site-functions/_vesk" 2>&1) ;;
-    fish) loaded=$(fish --no-config -c 'source $argv[1]' "$share/fish/vendor_completions.d/vesk.fish" 2>&1) ;;
+    bash) loaded=$(bash --norc -c 'source "$1"' _ "$share/bash-completion/completions/$name" 2>&1) ;;
+    zsh) loaded=$(zsh -n "$share/zsh/site-functions/_$name" 2>&1) ;;
+    fish) loaded=$(fish --no-config -c 'source $argv[1]' "$share/fish/vendor_completions.d/$name.fish" 2>&1) ;;
 esac
 if [[ -n $loaded ]]; then
     echo "FAIL ($shell): loading the shim printed: $loaded"
@@ -152,10 +113,10 @@ for c in "${cases[@]}" "${descriptions[@]}"; do lines+=("${c%%|*}"); done
 
 cd "$files"
 case $shell in
-    bash) got=$(bash "$here/bash_candidates.bash" "$share" "$bash_mode" "${lines[@]}") ;;
+    bash) got=$(bash "$here/bash_candidates.bash" "$share" "$name" "$bash_mode" "${lines[@]}") ;;
     zsh) got=$(zsh "$here/zsh_candidates.zsh" "$share/zsh/site-functions" "${lines[@]}") ;;
     fish) got=$(fish --no-config "$here/fish_candidates.fish" \
-        "$share/fish/vendor_completions.d/vesk.fish" "${lines[@]}") ;;
+        "$share/fish/vendor_completions.d/$name.fish" "${lines[@]}") ;;
     *) echo "unknown shell: $shell" >&2; exit 2 ;;
 esac
 
@@ -218,7 +179,7 @@ if [[ $shell != fish ]]; then
     lines=()
     for c in "${inserted[@]}"; do lines+=("${c%%|*}"); done
     if [[ $shell == bash ]]; then
-        edited=$(bash "$here/bash_inserted.bash" "$share" "$bash_mode" "${lines[@]}")
+        edited=$(bash "$here/bash_inserted.bash" "$share" "$name" "$bash_mode" "${lines[@]}")
     else
         edited=$(zsh "$here/zsh_inserted.zsh" "$share" "${lines[@]}")
     fi

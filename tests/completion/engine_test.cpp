@@ -1,7 +1,8 @@
-// The completion engine: every row of cases.txt against the vesk grammar
-// (the shim tests drive some of the same rows through the shells), then what
-// the vesk grammar does not show: descriptions, true/false values and values
-// attached to a short option, on a small grammar of its own.
+// The completion engine: every row of cases.txt against the vesk grammar and
+// of notes_cases.txt against notes' (the shim tests drive some of the same
+// rows through the shells), then what neither grammar shows: descriptions,
+// true/false values and values attached to a short option, on a small
+// grammar of its own.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 
 #include "argparse/completing/completion.h"
 #include "completion/cases_table.h"
+#include "notes_grammar.h"
+#include "vesk/argparse/binding.h"
 #include "vesk/cli/root.h"
 
 namespace vesk::argparse {
@@ -25,10 +28,10 @@ std::string directive_text(const Completion& c) {
   return c.value_prefix.empty() ? "files" : "files " + c.value_prefix;
 }
 
-TEST(CompletionEngine, CasesTable) {
-  std::ifstream file(VESK_COMPLETION_CASES);
-  ASSERT_TRUE(file) << VESK_COMPLETION_CASES;
-  const Command root = cli::build_root_command();
+// Every row of the table at `path` against the tree of `root`.
+void expect_rows(const Command& root, const char* path) {
+  std::ifstream file(path);
+  ASSERT_TRUE(file) << path;
   const std::vector<testing::CompletionRow> rows = testing::read_completion_rows(file);
   EXPECT_FALSE(rows.empty());
   for (const testing::CompletionRow& row : rows) {
@@ -58,6 +61,14 @@ TEST(CompletionEngine, CasesTable) {
       }
     }
   }
+}
+
+TEST(CompletionEngine, CasesTable) {
+  expect_rows(cli::build_root_command(), VESK_COMPLETION_CASES);
+}
+
+TEST(CompletionEngine, NotesCasesTable) {
+  expect_rows(kCommandOf<notes::Notes>, NOTES_COMPLETION_CASES);
 }
 
 // The first sentence of each help, and nothing for an argument without one.

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# vesk-docgen's own command line: what it says and the status it exits with
-# when it is used wrongly or cannot write, and that it leaves no part-written
-# file behind.
+# A generator's command line (vesk::docgen::generate_main), as vesk-docgen
+# has it: what it says and the status it exits with when it is used wrongly
+# or cannot write, and that it leaves no part-written file behind. Another
+# generator, notes-docgen, names itself in its messages.
 #
-#   docgen_cli_test.sh VESK_DOCGEN
+#   docgen_cli_test.sh VESK_DOCGEN NOTES_DOCGEN
 
 set -uo pipefail
 docgen=$1
+notes_docgen=$2
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
@@ -33,6 +35,7 @@ expect 2 "usage: vesk-docgen bash|zsh|fish|man OUTPUT" "$docgen" man
 expect 2 "usage: vesk-docgen bash|zsh|fish|man OUTPUT" "$docgen" bash "$dir/page" 2024-01-01
 expect 2 "vesk-docgen man OUTPUT DATE" "$docgen" man "$dir/page" '2024"01'
 expect 2 "vesk-docgen: unknown output 'pdf'" "$docgen" pdf "$dir/page"
+expect 2 "usage: notes-docgen bash|zsh|fish|man OUTPUT" "$notes_docgen" html
 expect 1 "vesk-docgen: cannot open $dir/missing/page: " "$docgen" man "$dir/missing/page"
 # A file size limit below the page's size: the write fails (the signal that
 # would end the program is ignored, so the write reports it).

@@ -1,6 +1,7 @@
 // The manual page as vesk-docgen writes it, compared with its reviewed copy:
-// every word of its prose, its examples and its markup; and what the page
-// writer escapes, on a tree of the test's own.
+// every word of its prose, its examples and its markup; and, on trees of the
+// test's own, what the page writer escapes and what it writes for a grammar
+// unlike vesk's.
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,11 @@
 #include <sstream>
 #include <string>
 
-#include "docgen/docgen.h"
 #include "golden.h"
+#include "vesk/argparse/arg.h"
 #include "vesk/argparse/command.h"
+#include "vesk/docgen/completion_shims.h"
+#include "vesk/docgen/man_page.h"
 
 namespace {
 
@@ -41,10 +44,41 @@ TEST(ManPage, EscapesWhatRoffWouldRead) {
 TEST(ManPage, SeeAlso) {
   static constexpr vesk::argparse::Command kRoot = vesk::argparse::Command("tool");
   static constexpr vesk::docgen::ManReference kPages[] = {{"bash", "1"}, {"my-tool", "5"}};
-  const std::string page = vesk::docgen::man_page(
-      kRoot, {.date = "", .description = "", .sections = {}, .see_also = kPages});
+  const std::string page =
+      vesk::docgen::man_page(kRoot, {.description = "", .sections = {}, .see_also = kPages});
   EXPECT_TRUE(page.ends_with(".SH \"SEE ALSO\"\n.BR bash (1),\n.BR my\\-tool (5)\n")) << page;
   EXPECT_EQ(vesk::docgen::man_page(kRoot, {}).find("SEE ALSO"), std::string::npos);
+}
+
+// A program without subcommands: its positionals under ARGUMENTS, and no
+// COMMANDS. An option given bare shows its value after `=`, in brackets.
+TEST(ManPage, ProgramWithoutSubcommands) {
+  static constexpr vesk::argparse::Arg kArgs[] = {
+      vesk::argparse::Arg::positional("file").required().help("The file to read"),
+      vesk::argparse::Arg::option("color").value_name("WHEN").bare_value("always"),
+  };
+  static constexpr vesk::argparse::Command kRoot =
+      vesk::argparse::Command("cat-ish").about("Reads a file").args(kArgs);
+  const std::string page = vesk::docgen::man_page(kRoot, {}, "2024-02-29");
+  EXPECT_NE(page.find(".TH CAT-ISH 1 \"2024-02-29\" "), std::string::npos) << page;
+  EXPECT_NE(page.find(".SH ARGUMENTS\n.TP\n\\fI<FILE>\\fR\nThe file to read\n.SH OPTIONS\n"),
+            std::string::npos)
+      << page;
+  EXPECT_NE(page.find(".TP\n\\fB\\-\\-color\\fR[=\\fIWHEN\\fR]\n"), std::string::npos) << page;
+  EXPECT_EQ(page.find("COMMANDS"), std::string::npos) << page;
+}
+
+// A command's visible aliases follow its about text, as help notes them; a
+// hidden alias is left out.
+TEST(ManPage, VisibleAliases) {
+  static constexpr vesk::argparse::Command kList =
+      vesk::argparse::Command("list").about("Lists").visible_alias("ls").alias("dir");
+  static constexpr const vesk::argparse::Command* kSubs[] = {&kList};
+  static constexpr vesk::argparse::Command kRoot =
+      vesk::argparse::Command("tool").about("A tool").subcommands(kSubs);
+  const std::string page = vesk::docgen::man_page(kRoot, {});
+  EXPECT_NE(page.find(".PP\nLists [aliases: ls]\n"), std::string::npos) << page;
+  EXPECT_EQ(page.find("dir"), std::string::npos) << page;
 }
 
 // A shim's function is named after the program, with what a shell name cannot
