@@ -5,8 +5,8 @@
 // Help shows the about text, a `Usage:` line, then `Commands:`, `Arguments:`
 // and `Options:` sections in declaration order, aligned, with value names,
 // help texts and `[default: ...]` (never split across lines); hidden
-// commands and aliases are left out. Lines wrap at `width` columns, counting
-// one column per code point.
+// commands and aliases are left out. Lines wrap at `width` display columns
+// (a CJK character or an emoji takes two, a combining mark none).
 //
 // An error shows as `error: ` and its message, a tip where one helps, the
 // usage of the command concerned and a pointer to its `--help`; message and

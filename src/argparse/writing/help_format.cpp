@@ -28,7 +28,7 @@ struct Item {
 
 std::size_t columns(std::span<const Fragment> fragments) {
   std::size_t n = 0;
-  for (const Fragment& fragment : fragments) n += utf8::code_points(fragment.text);
+  for (const Fragment& fragment : fragments) n += display_width(fragment.text);
   return n;
 }
 
@@ -164,8 +164,8 @@ StyledText usage_line(Path path, std::size_t width) {
   out.append(kHeading, Role::kHeading);
   out.append(" ");
   out.append(name, Role::kLiteral);
-  const std::size_t indent = std::min(kHeading.size() + 1 + utf8::code_points(name) + 1, width / 2);
-  std::size_t column = kHeading.size() + 1 + utf8::code_points(name);
+  const std::size_t indent = std::min(kHeading.size() + 1 + display_width(name) + 1, width / 2);
+  std::size_t column = kHeading.size() + 1 + display_width(name);
   for (const std::vector<Fragment>& word : usage_words(*path.back())) {
     const std::size_t w = columns(word);
     if (column + 1 + w > width && column > indent) {

@@ -103,9 +103,9 @@ void flow(StyledText& out, std::span<const Fragment> fragments, std::size_t at, 
   std::size_t k = 0;
   while (k < pieces.size()) {
     std::size_t end = k + 1;
-    std::size_t w = utf8::code_points(pieces[k].text);
+    std::size_t w = display_width(pieces[k].text);
     for (; end < pieces.size() && !pieces[end].starts_word; ++end) {
-      w += utf8::code_points(pieces[end].text);
+      w += display_width(pieces[end].text);
     }
     if (!line_start && column + 1 + w > width) {
       out.append("\n");

@@ -1,11 +1,12 @@
 // Text tagged with the role each part plays, and the writers that show it.
 // Internal to the engine.
 //
-// The formatter (format.h) writes help, usage and errors as a `StyledText`:
-// the plain text, already laid out for a width, with runs of it tagged by
-// role. A writer turns it into what an output takes: the plain text, text
-// with ANSI styling for a terminal, or (in the manual page generator) roff
-// fonts. What a role looks like is decided by the writer alone.
+// The formatters (help_format.h, error_format.h) write help, usage and errors
+// as a `StyledText`: the plain text, already laid out for a width, with runs
+// of it tagged by role. A writer turns it into what an output takes: the
+// plain text, text with ANSI styling for a terminal, or (in the manual page
+// generator) roff fonts. What a role looks like is decided by the writer
+// alone.
 
 #ifndef VESK_ARGPARSE_WRITING_STYLED_TEXT_H_
 #define VESK_ARGPARSE_WRITING_STYLED_TEXT_H_
@@ -61,9 +62,9 @@ struct Fragment {
 // The texts of `fragments` one after the other.
 std::string joined_text(std::span<const Fragment> fragments);
 
-// Appends `fragments` to `out` word-wrapped at `width` columns (one per code
-// point): the first line continues at column `at`, later lines start at
-// column `indent`. Lines break at single spaces and never inside a whole
+// Appends `fragments` to `out` word-wrapped at `width` display columns
+// (text_width.h): the first line continues at column `at`, later lines start
+// at column `indent`. Lines break at single spaces and never inside a whole
 // fragment; further spaces of a run of them are kept with the next word.
 void flow(StyledText& out, std::span<const Fragment> fragments, std::size_t at, std::size_t indent,
           std::size_t width);

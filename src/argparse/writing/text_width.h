@@ -1,18 +1,15 @@
 // Measuring UTF-8 text in the columns a terminal gives it, and cutting it
-// between characters; counting and cutting it by code point. Internal to the
-// engine.
+// between characters. Internal to the engine.
 //
-// A character of East Asian Width W or F takes two columns; a combining mark
+// Every text is measured here wherever it is laid out (help, usage, errors)
+// or shortened (a person's long words), so all count in the same way. A
+// character of East Asian Width W or F takes two columns; a combining mark
 // (Mn, Me) and an invisible format character (Cf that is a default-ignorable
 // code point) take none, save U+00AD SOFT HYPHEN and U+FE0F VARIATION
 // SELECTOR-16, which take one; every other character takes one. The widths
 // are looked up in display_width_table.h, generated from the Unicode
 // Character Database (docs/unicode.md says why the rule is so). A byte that
 // starts no valid UTF-8 sequence takes one column, as the U+FFFD it shows as.
-//
-// Texts are measured at one column per code point wherever they are laid
-// out (help, usage, errors) or shortened (a person's long words), so both
-// count in the same way, here.
 
 #ifndef VESK_ARGPARSE_WRITING_TEXT_WIDTH_H_
 #define VESK_ARGPARSE_WRITING_TEXT_WIDTH_H_
@@ -74,30 +71,5 @@ inline std::size_t display_width(std::string_view text) {
 }
 
 }  // namespace vesk::argparse
-
-namespace vesk::argparse::utf8 {
-
-constexpr bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// The number of code points of the valid UTF-8 `text`.
-constexpr std::size_t code_points(std::string_view text) {
-  std::size_t n = 0;
-  for (const char c : text) n += is_continuation(c) ? 0 : 1;
-  return n;
-}
-
-// The byte offset just past the first `n` code points of the valid UTF-8
-// `text`, or its size when it has fewer.
-constexpr std::size_t after_code_points(std::string_view text, std::size_t n) {
-  std::size_t i = 0;
-  while (i < text.size() && n > 0) {
-    ++i;
-    while (i < text.size() && is_continuation(text[i])) ++i;
-    --n;
-  }
-  return i;
-}
-
-}  // namespace vesk::argparse::utf8
 
 #endif  // VESK_ARGPARSE_WRITING_TEXT_WIDTH_H_
