@@ -836,8 +836,8 @@ TEST(Frontend, ReadmeStatesTheStyleRules) {
   }
 }
 
-// What the README and the library's guide say of the version, the widths and
-// the exit statuses is what the code declares.
+// What the README and the guides say of the version, the widths and the exit
+// statuses is what the code declares.
 TEST(Frontend, DocsStateTheDeclaredFacts) {
   const auto read = [](const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -846,6 +846,7 @@ TEST(Frontend, DocsStateTheDeclaredFacts) {
   };
   const std::string readme = read(VESK_README);
   const std::string library = read(VESK_DOCS_DIR "/library.md");
+  const std::string unicode = read(VESK_DOCS_DIR "/unicode.md");
   using vesk::argparse::kDefaultWidth;
   using vesk::frontend::kMaxWidth;
   const std::string version =
@@ -856,6 +857,7 @@ TEST(Frontend, DocsStateTheDeclaredFacts) {
       {&readme, "wrapped at " + std::to_string(kDefaultWidth) + " columns"},
       {&library, "width up to " + std::to_string(kMaxWidth) + " columns, else " +
                      std::to_string(kDefaultWidth)},
+      {&unicode, "`kMinWidth`, " + std::to_string(vesk::argparse::kMinWidth) + " columns"},
       {&library, "statuses: " + std::to_string(vesk::frontend::kExitOk) + ", " +
                      std::to_string(vesk::frontend::kExitOutputFailed) +
                      " with a message when standard output fails, " +

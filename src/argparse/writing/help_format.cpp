@@ -1,12 +1,14 @@
 #include "argparse/writing/help_format.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
 #include "argparse/declaring/listing.h"
 #include "argparse/writing/spelling.h"
 #include "argparse/writing/text_width.h"
+#include "vesk/argparse/output.h"
 
 namespace vesk::argparse::format {
 
@@ -16,14 +18,21 @@ constexpr std::size_t kIndent = 2;
 constexpr std::size_t kGap = 2;
 // Below this many columns for help texts, they go on their own lines.
 constexpr std::size_t kMinHelpColumns = 30;
+// Help texts on their own lines start here, or at half a narrower width.
 constexpr std::size_t kNextLineIndent = 10;
+// Later lines of a left column too wide for the width start under the long
+// names.
+constexpr std::size_t kNamesIndent = kIndent + 4;
+static_assert(kNamesIndent + 2 <= kMinWidth, "a left column's later lines hold a character");
 
 // One row of a Commands, Arguments or Options section: the left column as
-// fragments, its help text and its default note (kept on one line).
+// fragments after `pad` spaces, its help text and its default note (kept on
+// one line where it fits).
 struct Item {
   std::vector<Fragment> left;
   std::string help;
   std::string note;
+  std::size_t pad = 0;
 };
 
 std::size_t columns(std::span<const Fragment> fragments) {
@@ -50,7 +59,7 @@ Item option_item(const Arg& arg) {
     item.left.push_back({short_name, Role::kLiteral});
     if (!long_name.empty()) item.left.push_back({", "});
   } else {
-    item.left.push_back({"    "});
+    item.pad = kNamesIndent - kIndent;
   }
   if (!long_name.empty()) item.left.push_back({long_name, Role::kLiteral});
   if (arg.is_option()) {
@@ -80,13 +89,12 @@ void write_section(StyledText& out, std::string_view title, const std::vector<It
   out.append("\n");
   const bool next_line = width < column + kMinHelpColumns;
   for (const Item& item : items) {
-    out.spaces(kIndent);
-    for (const Fragment& fragment : item.left) out.append(fragment.text, fragment.role);
+    out.spaces(kIndent + item.pad);
+    const std::size_t used = flow(out, item.left, kIndent + item.pad, kNamesIndent, width);
     if (!item.help.empty() || !item.note.empty()) {
-      const std::size_t used = kIndent + columns(item.left);
       const std::vector<Fragment> fragments = help_fragments(item);
       if (next_line || used + kGap > column) {
-        const std::size_t indent = next_line ? kNextLineIndent : column;
+        const std::size_t indent = next_line ? std::min(kNextLineIndent, width / 2) : column;
         out.append("\n");
         out.spaces(indent);
         flow(out, fragments, indent, indent, width);
@@ -158,27 +166,20 @@ StyledText usage(Path path) {
 }
 
 StyledText usage_line(Path path, std::size_t width) {
+  width = std::max(width, kMinWidth);
   constexpr std::string_view kHeading = "Usage:";
   const std::string name = command_path(path);
   StyledText out;
   out.append(kHeading, Role::kHeading);
   out.append(" ");
-  out.append(name, Role::kLiteral);
-  const std::size_t indent = std::min(kHeading.size() + 1 + display_width(name) + 1, width / 2);
-  std::size_t column = kHeading.size() + 1 + display_width(name);
-  for (const std::vector<Fragment>& word : usage_words(*path.back())) {
-    const std::size_t w = columns(word);
-    if (column + 1 + w > width && column > indent) {
-      out.append("\n");
-      out.spaces(indent);
-      column = indent;
-    } else {
-      out.append(" ");
-      ++column;
-    }
-    append_fragments(out, word);
-    column += w;
+  const std::size_t at = kHeading.size() + 1;
+  const std::size_t indent = std::min(at + display_width(name) + 1, width / 2);
+  std::vector<Fragment> fragments{{name, Role::kLiteral, /*whole=*/true}};
+  for (std::vector<Fragment>& word : usage_words(*path.back())) {
+    fragments.push_back({" "});
+    std::move(word.begin(), word.end(), std::back_inserter(fragments));
   }
+  flow(out, fragments, at, indent, width);
   out.append("\n");
   return out;
 }
@@ -191,6 +192,7 @@ std::string version(const Command& root) {
 }
 
 StyledText help(Path path, std::size_t width) {
+  width = std::max(width, kMinWidth);
   const Command& cmd = *path.back();
   std::vector<Item> commands;
   std::vector<Item> arguments;
@@ -208,7 +210,7 @@ StyledText help(Path path, std::size_t width) {
 
   std::size_t widest = 0;
   for (const auto* section : {&commands, &arguments, &opts}) {
-    for (const Item& item : *section) widest = std::max(widest, columns(item.left));
+    for (const Item& item : *section) widest = std::max(widest, item.pad + columns(item.left));
   }
   // Very long left columns would squeeze every help text; they go on the
   // next line instead (see write_section).
