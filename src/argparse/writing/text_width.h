@@ -25,8 +25,11 @@ namespace vesk::argparse {
 // The columns of code point `cp`, at most U+10FFFF: 0, 1 or 2.
 inline std::size_t char_width(char32_t cp) {
   using namespace display_width_table;
-  return kWidths[static_cast<std::size_t>(kBlocks[cp >> kBlockShift]) * kBlockSize +
-                 (cp & (kBlockSize - 1))];
+  const char32_t quad = cp >> 2;  // the byte holding cp's two bits
+  const unsigned widths =
+      kWidths[static_cast<std::size_t>(kBlocks[quad >> kBlockShift]) * kBlockSize +
+              (quad & (kBlockSize - 1))];
+  return (widths >> ((cp & 3U) * 2)) & 3U;
 }
 
 // A character with the characters of no columns that follow it (its
