@@ -12,7 +12,8 @@
 //   rendering escapes no byte as \xHH;
 // - a refusal has a message; the offending word it shows is part of a word
 //   of the vector; its debug string is one line of valid UTF-8, and the text
-//   shown for it is valid UTF-8.
+//   shown for it is valid UTF-8, with no line wider than the width it is laid
+//   out for (one from kMinWidth up that the input picks).
 // A broken property aborts with a description on standard error, which the
 // fuzzer reports as a crash with the input that caused it.
 
@@ -26,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "argparse/writing/text_width.h"
 #include "fuzz_input.h"
 #include "vesk/argparse/command.h"
 #include "vesk/argparse/output.h"
@@ -87,8 +89,8 @@ void check_accepted(const vesk::cli::Cli& cli, bool words_are_utf8) {
   }
 }
 
-void check_refused(const vesk::argparse::ParseError& error,
-                   std::span<const std::string_view> words) {
+void check_refused(const vesk::argparse::ParseError& error, std::span<const std::string_view> words,
+                   std::size_t width) {
   const std::string debug = debug_string(error);
   if (error_message(error).empty()) broken("a refusal has a message", debug);
   // The offending word, as the refusal shows it, is (part of) a word that
@@ -106,6 +108,16 @@ void check_refused(const vesk::argparse::ParseError& error,
   const std::string shown = vesk::argparse::render_error(error, {.width = 80, .styled = true});
   if (!vesk::argparse::is_valid_utf8(shown))
     broken("the text shown for a refusal is valid UTF-8", shown);
+  const std::string laid_out = vesk::argparse::render_error(error, {.width = width});
+  for (std::size_t begin = 0; begin < laid_out.size();) {
+    const std::size_t end = laid_out.find('\n', begin);
+    const std::string_view line = std::string_view(laid_out).substr(begin, end - begin);
+    if (vesk::argparse::display_width(line) > width) {
+      broken("no line of a refusal is wider than its width",
+             std::to_string(width) + " columns:\n" + laid_out);
+    }
+    begin = end == std::string::npos ? laid_out.size() : end + 1;
+  }
 }
 
 }  // namespace
@@ -137,7 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (*second) {
     check_accepted(second->value(), words_are_utf8);
   } else {
-    check_refused(second->error(), words);
+    // A width from kMinWidth up that the input picks.
+    check_refused(second->error(), words, vesk::argparse::kMinWidth + size % 64);
   }
   return 0;
 }
