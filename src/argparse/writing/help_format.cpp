@@ -1,7 +1,6 @@
 #include "argparse/writing/help_format.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -174,10 +173,14 @@ StyledText usage_line(Path path, std::size_t width) {
   out.append(" ");
   const std::size_t at = kHeading.size() + 1;
   const std::size_t indent = std::min(at + display_width(name) + 1, width / 2);
+  // The name and each word are kept whole unless wider than a line.
   std::vector<Fragment> fragments{{name, Role::kLiteral, /*whole=*/true}};
   for (std::vector<Fragment>& word : usage_words(*path.back())) {
     fragments.push_back({" "});
-    std::move(word.begin(), word.end(), std::back_inserter(fragments));
+    for (Fragment& fragment : word) {
+      fragment.whole = true;
+      fragments.push_back(std::move(fragment));
+    }
   }
   flow(out, fragments, at, indent, width);
   out.append("\n");
