@@ -6,6 +6,7 @@ shell scripts working on a temporary directory."""
 import importlib.machinery
 import importlib.util
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -74,6 +75,43 @@ class GenerationTest(unittest.TestCase):
         (in_function("x = c ? a : b;"), {("ternary", "x = a;"), ("ternary", "x = b;")}),
         (in_function("g(c ? f(a, b) : 0, d);"),
          {("ternary", "g(f(a, b), d);"), ("ternary", "g(0, d);")}),
+        (in_function("if (b0 < 0x20 || b0 == 0x7F) g();"),
+         {("logical", "if (b0 < 0x20 && b0 == 0x7F) g();"),
+          ("mask", "if (b0 < 0x7F || b0 == 0x7F) g();"),
+          ("mask", "if (b0 < 0x20 || b0 == 0x20) g();"),
+          ("boundary", "if (b0 < 0x20 || b0 == 0x80) g();"),  # a neighbour as well
+          ("mask", "if (b0 < 0x20 || b0 == 0x3F) g();")}),
+        (in_function("if ((b & 0xC0) == 0x80) g();"),
+         {("mask", "if ((b & 0x80) == 0x80) g();"), ("mask", "if ((b & 0xE0) == 0x80) g();"),
+          ("mask", "if ((b & 0xC0) == 0xA0) g();"), ("mask", "if ((b & 0xC0) == 0xC0) g();"),
+          ("logical", "if ((b | 0xC0) == 0x80) g();")}),
+        (in_function("out = 0xe0 | (cp >> 12);"),
+         {("mask", "out = 0xc0 | (cp >> 12);"), ("mask", "out = 0xf0 | (cp >> 12);"),
+          ("logical", "out = 0xe0 & (cp >> 12);")}),
+        # A chain swaps whole: one swap alone would mix && and || unparenthesised.
+        (in_function("if (a && b.ok() && (c || d)) g();"),
+         {("logical", "if (a || b.ok() || (c || d)) g();"),
+          ("logical", "if (a && b.ok() && (c && d)) g();")}),
+        (in_function("x = s.substr(i);", "y = s.substr(n, 2);", "c = s[i];", "d = s[1];"),
+         {("offset", "x = s.substr(i + 1);"), ("offset", "x = s.substr(i - 1);"),
+          ("offset", "y = s.substr(n + 1, 2);"), ("offset", "y = s.substr(n - 1, 2);"),
+          ("offset", "c = s[i + 1];"), ("offset", "c = s[i - 1];"),
+          ("offset", "d = s[2];"), ("offset", "d = s[0];")}),
+        # A variable becomes another of its type in scope, nearest first; `*x`
+        # of an optional or a pointer becomes a variable of the type inside.
+        ("void f(std::string_view word, std::optional<std::string_view> attached, int n) {\n"
+         "  std::string_view value;\n"
+         "  const auto b = static_cast<unsigned char>(word[0]);\n"
+         "  for (std::size_t i = 0; i < word.size(); ++i) {\n"
+         "    value = *attached;\n"
+         "    std::size_t j = i;\n"
+         "    g(j, b);\n"
+         "    h(value, attached, j);\n"
+         "  }\n"
+         "}\n",
+         {("variable", "value = word;"), ("variable", "word = *attached;"),
+          ("variable", "g(i, b);"),
+          ("variable", "const auto b = static_cast<unsigned char>(value[0]);")}),
     ]
 
     # (source, why none of its lines may be mutated); each has one line that
@@ -120,6 +158,33 @@ class GenerationTest(unittest.TestCase):
         (in_function("h([](int x) { return x + 1; });"), "return", "lambdas"),
         ('extern "C" int g();\n', "string", "linkage"),
         (in_function("x = c ? a", "      : b;"), "ternary", "multi-line conditionals"),
+        ("void f(std::string&& s, const T& t, auto&& u);\n", "logical", "references"),
+        (in_function("g(&x, a && b ? 1 : 2);"), "offset", "no index"),
+        (in_function("const T& r = g(&x);", "auto&& u = h(a, &b);"), "logical",
+         "declarations and addresses"),
+        (in_function("x = a & b | c;", "if (a || b && c) g();"), "logical",
+         "chains that mix the two"),
+        (in_function("x = 32 + 0x21 + 127;"), "mask", "decimal literals and other bytes"),
+        (in_function("x = s.substr(i + 1);", "y = a[n - 2];"), "offset",
+         "an offset the boundary operator moves already"),
+        (in_function("int buf[4];", "auto [a, b] = p;", "[[maybe_unused]] int z = a;",
+                     "h([&](int q) { return q; });", "delete[] p;"), "offset",
+         "declarators, bindings, attributes, lambdas, delete[]"),
+        ("void f(std::string& out, const std::string text, int n, long w) {\n"
+         "  out += \"a\";\n"
+         "  out = text;\n"
+         "  n = s.size;\n"
+         "  w = n;\n"
+         "  constexpr int k = 3;\n"
+         "  constexpr int z = k + 1;\n"
+         "  g(z, w, out, n);\n"
+         "}\n"
+         "void g(int a, int b) {\n"
+         "  h(a);\n"
+         "  h(b);\n"
+         "}\n", "variable",
+         "a constant for a variable written through, an assignment to itself, members, other "
+         "types, constant expressions, a variable's only use"),
     ]
 
     def test_makes(self):
@@ -210,13 +275,13 @@ class SinceTest(unittest.TestCase):
             self.assertIn("if (c >= d) g();", listed.stdout)
 
 
-def run_tool(root, *args, **popen):
+def run_tool(root, *args, timeout=60, **popen):
     """Runs the tool in `root`; returns the CompletedProcess, or the Popen with wait=False."""
     env = dict(os.environ, GIT_CEILING_DIRECTORIES=str(Path(root).parent))
     command = [sys.executable, "-W", "error", str(SCRIPT), *args]
     if popen.pop("wait", True):
         return subprocess.run(command, cwd=root, env=env, capture_output=True, text=True,
-                              timeout=60, check=False)
+                              timeout=timeout, check=False)
     return subprocess.Popen(command, cwd=root, env=env, stdout=subprocess.PIPE,
                             stderr=subprocess.PIPE, text=True)
 
@@ -388,6 +453,132 @@ class RunTest(unittest.TestCase):
         self.assertEqual(result.returncode, 2)
         self.assertIn("unmutated tree fails its test step", result.stdout)
         self.assertEqual(self.built(), [])
+
+
+# A CMake project whose tests each run part of a library: two test programs,
+# a shell script that runs the project's program (which aborts on `fail`), a
+# check of a file that the build generates by running the program, and one
+# that reads a source file as text.
+FIXTURE = {
+    "CMakeLists.txt": """\
+        cmake_minimum_required(VERSION 3.20)
+        project(fixture LANGUAGES CXX)
+        add_library(lib STATIC src/lib.cpp)
+        add_executable(tool src/main.cpp)
+        target_link_libraries(tool PRIVATE lib)
+        add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/generated.txt
+          COMMAND tool generate > ${CMAKE_BINARY_DIR}/generated.txt DEPENDS tool)
+        add_custom_target(generated ALL DEPENDS ${CMAKE_BINARY_DIR}/generated.txt)
+        enable_testing()
+        foreach(name add small)
+          add_executable(test_${name} tests/test_${name}.cpp)
+          target_link_libraries(test_${name} PRIVATE lib)
+          add_test(NAME ${name} COMMAND test_${name})
+        endforeach()
+        add_test(NAME cli COMMAND sh ${CMAKE_SOURCE_DIR}/tests/cli.sh $<TARGET_FILE:tool>)
+        add_test(NAME generated COMMAND grep -qx 5 ${CMAKE_BINARY_DIR}/generated.txt)
+        add_test(NAME source COMMAND grep -q "x < 10" ${CMAKE_SOURCE_DIR}/src/lib.cpp)
+        """,
+    "CMakePresets.json": """\
+        {"version": 6,
+         "configurePresets": [{"name": "release", "generator": "Ninja",
+                               "binaryDir": "${sourceDir}/build/release",
+                               "cacheVariables": {"CMAKE_BUILD_TYPE": "Release"}}],
+         "buildPresets": [{"name": "release", "configurePreset": "release"}],
+         "testPresets": [{"name": "release", "configurePreset": "release"}]}
+        """,
+    "src/lib.h": """\
+        int add(int a, int b);
+        bool small(int x);
+        int twice(int x);
+        void fail(const char* why);
+        """,
+    "src/lib.cpp": """\
+        #include "lib.h"
+
+        #include <cstdio>
+        #include <cstdlib>
+
+        int add(int a, int b) {
+          return a + b;
+        }
+
+        bool small(int x) {
+          return x < 10;
+        }
+
+        int twice(int x) {
+          return x * 2;
+        }
+
+        void fail(const char* why) {
+          std::fprintf(stderr, "failed: %s\\n", why);
+          std::abort();
+        }
+        """,
+    "src/main.cpp": """\
+        #include <cstdio>
+        #include <cstring>
+
+        #include "lib.h"
+
+        int main(int argc, char** argv) {
+          if (argc > 1 && std::strcmp(argv[1], "fail") == 0) fail("asked");
+          if (argc > 1 && std::strcmp(argv[1], "generate") == 0) std::printf("%d\\n", add(2, 3));
+          return 0;
+        }
+        """,
+    "tests/test_add.cpp": """\
+        #include "../src/lib.h"
+        int main() { return add(0, 0) == 0 ? 0 : 1; }
+        """,
+    "tests/test_small.cpp": """\
+        #include "../src/lib.h"
+        int main() { return small(3) && !small(10) ? 0 : 1; }
+        """,
+    "tests/cli.sh": """\
+        err=$("$1" fail 2>&1 >/dev/null)
+        [ $? -ge 128 ] && [ "$err" = "failed: asked" ]
+        """,
+}
+
+RESULT_RE = re.compile(r"^\[\d+/\d+\] (?P<where>\S+) (?P<operator>\w+): (?P<outcome>[\w-]+) "
+                       r"\([\d.]+ s, (?P<tests>.+)\)$", re.MULTILINE)
+
+
+@unittest.skipUnless(all(shutil.which(t) for t in ("cmake", "ninja", "ctest", "gcov", "c++")),
+                     "needs cmake, ninja, gcov and a C++ compiler")
+class TestSelectionTest(unittest.TestCase):
+    """A run on a real CMake project: each mutant runs the tests that execute its line."""
+
+    def test_runs_the_tests_that_execute_the_line(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            root = Path(tmp)
+            for name, text in FIXTURE.items():
+                (root / name).parent.mkdir(parents=True, exist_ok=True)
+                (root / name).write_text(textwrap.dedent(text))
+            original = (root / "src/lib.cpp").read_bytes()
+            result = run_tool(root, "--files", "src/lib.cpp", "--operators",
+                              "relational,return,string", "-j", "2", timeout=600)
+            self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
+            self.assertEqual((root / "src/lib.cpp").read_bytes(), original)
+            runs = {(m["where"], m["operator"]): (m["outcome"], m["tests"])
+                    for m in RESULT_RE.finditer(result.stdout)}
+            self.assertIn("run for every mutant: none\n", result.stdout)
+            self.assertEqual(runs, {
+                # add()'s own test cannot see `return {}`, but add() also makes
+                # the generated file, which then differs: its reader runs too,
+                # and fails. The source's reader runs for each mutant of the
+                # file.
+                ("src/lib.cpp:7", "return"): ("killed", "3 tests"),
+                ("src/lib.cpp:11", "relational"): ("killed", "2 tests"),
+                ("src/lib.cpp:11", "return"): ("killed", "2 tests"),
+                # No test runs twice().
+                ("src/lib.cpp:15", "return"): ("survived", "the whole suite"),
+                # fail() runs only in the program that the script starts, and
+                # that program aborts: its lines are recorded all the same.
+                ("src/lib.cpp:19", "string"): ("killed", "2 tests"),
+            }, result.stdout)
 
 
 def kill_group(pid):

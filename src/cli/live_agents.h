@@ -9,128 +9,158 @@
 #define VESK_CLI_LIVE_AGENTS_H_
 
 #include "cli/declaration.h"
-#include "vesk/argparse/command.h"
 #include "vesk/cli/records.h"
 
-namespace vesk::cli::grammar {
+namespace vesk::cli::live {
 
 // clang-format off
-namespace l = live;
 
-template <>
-inline constexpr auto kDeclaration<l::Start> = declare<l::Start>(
+constexpr auto declaration(argparse::Of<Start>) {
+  using namespace grammar::words;
+  return record<Start>(
     "Start", Command("start").about("Start a live agent"),
-    positional("id", &l::Start::id),
-    option("period", &l::Start::period));
+    positional("id", &Start::id),
+    option("period", &Start::period));
+}
 
-template <>
-inline constexpr auto kDeclaration<l::Stop> = declare<l::Stop>(
+constexpr auto declaration(argparse::Of<Stop>) {
+  using namespace grammar::words;
+  return record<Stop>(
     "Stop", Command("stop").about("Stop a live agent or all live agents"),
-    positional("id", &l::Stop::id),
-    flag("all", &l::Stop::all));
+    positional("id", &Stop::id),
+    flag("all", &Stop::all));
+}
 
-template <>
-inline constexpr auto kDeclaration<l::List> = declare<l::List>(
+constexpr auto declaration(argparse::Of<List>) {
+  using namespace grammar::words;
+  return record<List>(
     "List", Command("list").about("List live agents"));
+}
 
-template <>
-inline constexpr auto kDeclaration<l::Commune> = declare<l::Commune>(
+constexpr auto declaration(argparse::Of<Commune>) {
+  using namespace grammar::words;
+  return record<Commune>(
     "Commune", Command("commune").about("Send a communal update (reads message body from stdin)"),
-    positional("self_id", &l::Commune::self_id));
+    positional("self_id", &Commune::self_id));
+}
 
-template <>
-inline constexpr auto kDeclaration<l::PulseWait> = declare<l::PulseWait>(
+constexpr auto declaration(argparse::Of<PulseWait>) {
+  using namespace grammar::words;
+  return record<PulseWait>(
     "PulseWait", Command("pulse-wait").about("Wait for a pulse"),
-    positional("seconds", &l::PulseWait::seconds));
+    positional("seconds", &PulseWait::seconds));
+}
 
-template <>
-inline constexpr auto kDeclaration<l::ListPsyches> = declare<l::ListPsyches>(
+constexpr auto declaration(argparse::Of<ListPsyches>) {
+  using namespace grammar::words;
+  return record<ListPsyches>(
     "ListPsyches", Command("list-psyches").about("List psyche processes"));
+}
 
-template <>
-inline constexpr auto kDeclaration<l::ContextSave> = declare<l::ContextSave>(
+constexpr auto declaration(argparse::Of<ContextSave>) {
+  using namespace grammar::words;
+  return record<ContextSave>(
     "ContextSave", Command("context-save").about("Save context for a live agent"),
-    positional("self_id", &l::ContextSave::self_id),
-    positional("summary", &l::ContextSave::summary));
+    positional("self_id", &ContextSave::self_id),
+    positional("summary", &ContextSave::summary));
+}
 
-template <>
-inline constexpr auto kDeclaration<l::PsycheDownload> = declare<l::PsycheDownload>(
+constexpr auto declaration(argparse::Of<PsycheDownload>) {
+  using namespace grammar::words;
+  return record<PsycheDownload>(
     "PsycheDownload", Command("psyche-download").about("Download psyche state"),
-    positional("self_id", &l::PsycheDownload::self_id));
+    positional("self_id", &PsycheDownload::self_id));
+}
 
-template <>
-inline constexpr auto kDeclaration<l::ClearPsyche> = declare<l::ClearPsyche>(
+constexpr auto declaration(argparse::Of<ClearPsyche>) {
+  using namespace grammar::words;
+  return record<ClearPsyche>(
     "ClearPsyche", Command("clear-psyche").about("Clear psyche state"),
-    positional("self_id", &l::ClearPsyche::self_id));
+    positional("self_id", &ClearPsyche::self_id));
+}
 
-template <>
-inline constexpr auto kDeclaration<l::Revive> = declare<l::Revive>(
+constexpr auto declaration(argparse::Of<Revive>) {
+  using namespace grammar::words;
+  return record<Revive>(
     "Revive", Command("revive").about("Revive a live agent"),
-    positional("id", &l::Revive::id),
-    option("period", &l::Revive::period));
+    positional("id", &Revive::id),
+    option("period", &Revive::period));
+}
 
-template <>
-inline constexpr auto kDeclaration<l::BootSpine> = declare<l::BootSpine>(
+constexpr auto declaration(argparse::Of<BootSpine>) {
+  using namespace grammar::words;
+  return record<BootSpine>(
     "BootSpine", Command("boot-spine").about("Start the Spine supervisor"),
-    positional("id", &l::BootSpine::id));
+    positional("id", &BootSpine::id));
+}
 
-template <>
-inline constexpr auto kDeclaration<l::Signoff> = declare<l::Signoff>(
+constexpr auto declaration(argparse::Of<Signoff>) {
+  using namespace grammar::words;
+  return record<Signoff>(
     "Signoff", Command("signoff").about("Graceful signoff with INIT_SIGNOFF"),
-    positional("id", &l::Signoff::id),
-    positional("has_psyche", &l::Signoff::has_psyche),
-    option("message", &l::Signoff::message)
+    positional("id", &Signoff::id),
+    positional("has_psyche", &Signoff::has_psyche),
+    option("message", &Signoff::message)
         .short_name('m')
         .help("Optional final commune message bundled with signoff"));
+}
 
-template <>
-inline constexpr auto kDeclaration<l::AmendSignoff> = declare<l::AmendSignoff>(
+constexpr auto declaration(argparse::Of<AmendSignoff>) {
+  using namespace grammar::words;
+  return record<AmendSignoff>(
     "AmendSignoff", Command("amend-signoff")
         .about("Amend Psyche context after signoff with additional notes"),
-    positional("self_id", &l::AmendSignoff::self_id),
-    positional("message", &l::AmendSignoff::message));
+    positional("self_id", &AmendSignoff::self_id),
+    positional("message", &AmendSignoff::message));
+}
 
 // The curly braces are literal text.
-template <>
-inline constexpr auto kDeclaration<l::Fork> = declare<l::Fork>(
+constexpr auto declaration(argparse::Of<Fork>) {
+  using namespace grammar::words;
+  return record<Fork>(
     "Fork", Command("fork").about(
         "Fork an existing live agent's psyche state to a new ID and start it. Copies "
         "{src}.md and {src}-memformat.xml from psyche_dir, then runs `live start "
         "<new_id>`. Both ids are validated against id_validate regex"),
-    positional("src", &l::Fork::src)
+    positional("src", &Fork::src)
         .help("Source agent ID \u2014 must have an existing context file in psyches/tracked/"),
-    positional("new_id", &l::Fork::new_id)
+    positional("new_id", &Fork::new_id)
         .help("New agent ID \u2014 must not already have an veskery perch"),
-    option("period", &l::Fork::period));
+    option("period", &Fork::period));
+}
 
-template <>
-inline constexpr auto kDeclaration<l::PickSpec> = declare<l::PickSpec>(
+constexpr auto declaration(argparse::Of<PickSpec>) {
+  using namespace grammar::words;
+  return record<PickSpec>(
     "PickSpec", Command("pick-spec")
         .about("Build an AskUserQuestion-ready JSON spec for /qvr:live no-arg picker. Without "
         "--resolve, emits an `auto`/`pick`/`prompt-new` spec based on project-local repo "
         "history. With --resolve <name>, emits a `resolve` spec describing cross-repo "
         "collision state for that name"),
-    option("resolve", &l::PickSpec::resolve)
+    option("resolve", &PickSpec::resolve)
         .help("Resolve a user-typed agent name against project + veskery state. When set, "
               "output kind is \"resolve\" instead of auto/pick/prompt-new"));
+}
 
-// The subcommands of `live`, in the order of `LiveCommands`, and the table
-// they are looked up in.
-inline constexpr const auto& kLiveSubcommands = kCommandsOf<LiveCommands>;
-inline constexpr auto kLiveTable =
-    argparse::subcommand_table<argparse::subcommand_table_slots(kLiveSubcommands)>(
-        kLiveSubcommands);
-
-template <>
-inline constexpr auto kDeclaration<commands::Live> = declare<commands::Live>(
-    "Live", Command("live")
-        .subcommands(kLiveSubcommands, kLiveTable.lookup())
-        .subcommand_required()
-        .arg_required_else_help()
-        .about("Live agent subcommands"),
-    subcommand("command", &commands::Live::command));
 // clang-format on
 
-}  // namespace vesk::cli::grammar
+}  // namespace vesk::cli::live
+
+namespace vesk::cli::commands {
+
+// `live` itself, whose subcommands are the records of `LiveCommands`, in its
+// order; a subcommand is required.
+// clang-format off
+constexpr auto declaration(argparse::Of<Live>) {
+  using namespace grammar::words;
+  return record<Live>(
+    "Live", Command("live")
+        .arg_required_else_help()
+        .about("Live agent subcommands"),
+    subcommand("command", &Live::command));
+}
+// clang-format on
+
+}  // namespace vesk::cli::commands
 
 #endif  // VESK_CLI_LIVE_AGENTS_H_

@@ -106,8 +106,8 @@ void render_quoted(std::string& out, std::string_view bytes) {
 
 template <class R>
 void render_record(std::string& out, const R& record) {
-  constexpr const auto& kDeclaration = grammar::kDeclaration<R>;
-  out += kDeclaration.variant;
+  constexpr const auto& kDeclaration = argparse::kDeclaration<R>;
+  out += kDeclaration.name;
   if constexpr (std::tuple_size_v < decltype(kDeclaration.fields) >> 0) {
     out += " { ";
     bool first = true;

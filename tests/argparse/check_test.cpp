@@ -15,7 +15,7 @@ namespace vesk::argparse {
 namespace {
 
 constexpr Fault check_args(std::span<const Arg> args) {
-  return check_detail::check_tree(Command("x").args(args));
+  return detail::check_tree(Command("x").args(args)).fault;
 }
 
 // Arguments: ids, long and short names, reserved spellings.
@@ -45,8 +45,9 @@ static_assert(check_args(kVersionShort) == Fault::kNone);
 static_assert(check(Command("x").version("1").args(kVersionLong)) == Fault::kReservedName);
 static_assert(check(Command("x").version("1").args(kVersionShort)) == Fault::kReservedName);
 
-// Positionals: a list only last and only positional, required before optional.
-constexpr Arg kListOption[] = {Arg::option("names").list()};
+// Positionals: a list only last, required before optional; a list option
+// (given again) is no positional and may stand anywhere.
+constexpr Arg kListOption[] = {Arg::option("names").list(), Arg::positional("rest").list()};
 constexpr Arg kListThenPositional[] = {Arg::positional("words").list(), Arg::positional("tail")};
 constexpr Arg kRequiredAfterOptional[] = {Arg::positional("a"), Arg::positional("b").required()};
 constexpr Arg kRequiredAfterList[] = {Arg::positional("a").list(), Arg::positional("b").required()};
@@ -57,7 +58,7 @@ constexpr Arg kWellOrdered[] = {Arg::positional("a").required(), Arg::option("o"
                                 Arg::positional("b"), Arg::flag("f"),
                                 Arg::positional("rest").list()};
 
-static_assert(check_args(kListOption) == Fault::kListNotPositional);
+static_assert(check_args(kListOption) == Fault::kNone);
 static_assert(check_args(kListThenPositional) == Fault::kListNotLast);
 static_assert(check_args(kRequiredAfterOptional) == Fault::kRequiredAfterOptional);
 static_assert(check_args(kRequiredAfterList) == Fault::kListNotLast);
@@ -111,6 +112,111 @@ static_assert(check(Command("x").subcommands(kNamedHelp)) == Fault::kCommandShad
 static_assert(check(Command("x").subcommands(kAliasHelp)) == Fault::kCommandShadowsHelp);
 // A fault anywhere below is a fault of the tree.
 static_assert(check(Command("x").subcommands(kDeepFault)) == Fault::kDuplicateLongName);
+
+// What the vocabulary allows but cannot mean.
+constexpr Arg kRequiredWithDefault[] = {Arg::option("n").required().default_value("1")};
+constexpr Arg kDefaultOnFlag[] = {Arg::flag("f").default_value("true")};
+constexpr Arg kDefaultOnCount[] = {Arg::count("v").default_value("2")};
+constexpr Arg kDefaultOnList[] = {Arg::positional("rest").list().default_value("x")};
+constexpr Arg kNoName[] = {Arg::flag("f").long_name("")};
+constexpr Arg kShortOnly[] = {Arg::flag("f").long_name("").short_name('f')};
+constexpr Arg kTypeOnFlag[] = {Arg::flag("f").type(ValueType::kU64)};
+constexpr Arg kTypeOnCount[] = {Arg::count("v").type(ValueType::kU32)};
+constexpr Arg kShortOnPositional[] = {Arg::positional("p").short_name('p')};
+constexpr Arg kListFlag[] = {Arg::flag("f").list()};
+constexpr PossibleValue kColors[] = {{"red"}, {"blue"}};
+constexpr Arg kValuesOnNumber[] = {Arg::option("n").type(ValueType::kU64).possible_values(kColors)};
+constexpr Arg kValuesOnFlag[] = {Arg::flag("f").possible_values(kColors)};
+constexpr Arg kDefaultNotPossible[] = {
+    Arg::option("c").possible_values(kColors).default_value("x")};
+constexpr Arg kGoodChoice[] = {Arg::option("c").possible_values(kColors).default_value("blue")};
+constexpr Arg kEnvOnFlag[] = {Arg::flag("f").env("F")};
+constexpr Arg kBareOnPositional[] = {Arg::positional("p").bare_value("x")};
+constexpr Arg kBadBare[] = {Arg::option("n").type(ValueType::kU32).bare_value("many")};
+constexpr Arg kBareNotPossible[] = {Arg::option("c").possible_values(kColors).bare_value("x")};
+constexpr Arg kGoodBare[] = {Arg::option("c").possible_values(kColors).bare_value("red")};
+constexpr Arg kRequiresNothing[] = {Arg::flag("a").requires_arg("b")};
+constexpr Arg kConflictsItself[] = {Arg::flag("a").conflicts_with("a")};
+constexpr Arg kGoodRelations[] = {Arg::flag("a").requires_arg("b").conflicts_with("c"),
+                                  Arg::flag("b"), Arg::flag("c")};
+constexpr Arg kBadLong[] = {Arg::flag("a").long_name("-a")};
+constexpr Arg kEqualsInLong[] = {Arg::flag("a").long_name("a=b")};
+constexpr Arg kAliasClashesName[] = {Arg::flag("all"), Arg::flag("any").alias("all")};
+constexpr Arg kAliasIsHelp[] = {Arg::flag("show").alias("help")};
+constexpr Arg kBadShort[] = {Arg::flag("a").short_name('-')};
+constexpr Arg kTooManyAliases[] = {
+    Arg::flag("a").alias("b").alias("c").alias("d").alias("e").alias("f")};
+constexpr Arg kDigitBesideSigned[] = {Arg::flag("one").short_name('1'),
+                                      Arg::positional("n").type(ValueType::kI64)};
+constexpr Arg kDigitAlone[] = {Arg::flag("one").short_name('1'), Arg::positional("n")};
+
+static_assert(check_args(kRequiredWithDefault) == Fault::kRequiredWithDefault);
+static_assert(check_args(kDefaultOnFlag) == Fault::kDefaultOnFlag);
+static_assert(check_args(kDefaultOnCount) == Fault::kDefaultOnFlag);
+static_assert(check_args(kDefaultOnList) == Fault::kDefaultOnList);
+static_assert(check_args(kNoName) == Fault::kNoName);
+static_assert(check_args(kShortOnly) == Fault::kNone);
+static_assert(check_args(kTypeOnFlag) == Fault::kTypeOnFlag);
+static_assert(check_args(kTypeOnCount) == Fault::kTypeOnFlag);
+static_assert(check_args(kShortOnPositional) == Fault::kShortNameOnPositional);
+static_assert(check_args(kListFlag) == Fault::kListOnFlag);
+static_assert(check_args(kValuesOnNumber) == Fault::kPossibleValuesNotText);
+static_assert(check_args(kValuesOnFlag) == Fault::kPossibleValuesNotText);
+static_assert(check_args(kDefaultNotPossible) == Fault::kBadDefault);
+static_assert(check_args(kGoodChoice) == Fault::kNone);
+static_assert(check_args(kEnvOnFlag) == Fault::kEnvOnFlag);
+static_assert(check_args(kBareOnPositional) == Fault::kBareValueNotOption);
+static_assert(check_args(kBadBare) == Fault::kBadBareValue);
+static_assert(check_args(kBareNotPossible) == Fault::kBadBareValue);
+static_assert(check_args(kGoodBare) == Fault::kNone);
+static_assert(check_args(kRequiresNothing) == Fault::kUnknownArgumentNamed);
+static_assert(check_args(kConflictsItself) == Fault::kUnknownArgumentNamed);
+static_assert(check_args(kGoodRelations) == Fault::kNone);
+static_assert(check_args(kBadLong) == Fault::kBadLongName);
+static_assert(check_args(kEqualsInLong) == Fault::kBadLongName);
+static_assert(check_args(kAliasClashesName) == Fault::kDuplicateLongName);
+static_assert(check_args(kAliasIsHelp) == Fault::kReservedName);
+static_assert(check_args(kBadShort) == Fault::kBadShortName);
+static_assert(check_args(kTooManyAliases) == Fault::kTooManyAliases);
+static_assert(check_args(kDigitBesideSigned) == Fault::kAmbiguousNegativeNumber);
+static_assert(check_args(kDigitAlone) == Fault::kNone);
+
+// Groups name arguments the command declares; limits hold.
+constexpr std::string_view kKnownMembers[] = {"a", "b"};
+constexpr std::string_view kUnknownMember[] = {"a", "zz"};
+constexpr Arg kTwoFlags[] = {Arg::flag("a"), Arg::flag("b")};
+static_assert(
+    check(Command("x").group(ArgGroup("g").members(kKnownMembers).exclusive()).args(kTwoFlags)) ==
+    Fault::kNone);
+static_assert(check(Command("x").group(ArgGroup("g").members(kUnknownMember)).args(kTwoFlags)) ==
+              Fault::kUnknownArgumentNamed);
+static_assert(check(Command("x")
+                        .group(ArgGroup("a"))
+                        .group(ArgGroup("b"))
+                        .group(ArgGroup("c"))
+                        .group(ArgGroup("d"))
+                        .group(ArgGroup("e"))) == Fault::kTooManyGroups);
+static_assert(check(Command("x")
+                        .alias("a")
+                        .alias("b")
+                        .alias("c")
+                        .alias("d")
+                        .alias("e")
+                        .alias("f")
+                        .alias("g")
+                        .alias("h")
+                        .alias("i")) == Fault::kTooManyAliases);
+constexpr Command kDashName = Command("-x");
+constexpr const Command* kDashNamed[] = {&kDashName};
+static_assert(check(Command("x").subcommands(kDashNamed)) == Fault::kBadCommandName);
+
+// The verdict names the command and the argument at fault.
+constexpr Command kTool = Command("tool").args(kSameLong);
+static_assert(verdict(kTool).command == "tool");
+static_assert(verdict(kTool).argument == "every");
+static_assert(describe(verdict(kTool).fault) ==
+              "two options, flags or counts share a long name or alias");
+static_assert(kWellFormed<kAlpha>);
 
 }  // namespace
 }  // namespace vesk::argparse

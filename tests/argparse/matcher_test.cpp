@@ -44,10 +44,24 @@ constexpr Arg kRestArgs[] = {
 };
 constexpr Command kRest = Command("rest").about("Takes the rest of the line").args(kRestArgs);
 
+// The arguments' values, as the tests read them.
+constexpr auto kName = arg_ref<std::string>(kTool, "name");
+constexpr auto kMode = arg_ref<std::string>(kTool, "mode");
+constexpr auto kVerbose = arg_ref<bool>(kTool, "verbose");
+constexpr auto kCount = arg_ref<std::uint64_t>(kTool, "count");
+constexpr auto kLimit = arg_ref<std::optional<std::uint32_t>>(kTool, "limit");
+constexpr auto kMessage = arg_ref<std::optional<std::string>>(kTool, "message");
+constexpr auto kFile = arg_ref<std::optional<std::filesystem::path>>(kTool, "file");
+constexpr auto kEnabled = arg_ref<std::optional<bool>>(kTool, "enabled");
+constexpr auto kQuiet = arg_ref<bool>(kTool, "quiet");
+constexpr auto kLoud = arg_ref<bool>(kRest, "loud");
+constexpr auto kRestList = arg_ref<std::vector<std::string>>(kRest, "rest");
+
 constexpr Command kSecret = Command("secret").about("Not listed").hidden();
 
 constexpr Arg kLeafArgs[] = {Arg::positional("id").required()};
 constexpr Command kLeaf = Command("leaf").about("A leaf").args(kLeafArgs);
+constexpr auto kLeafId = arg_ref<std::string>(kLeaf, "id");
 constexpr const Command* kNestSubs[] = {&kLeaf};
 constexpr Command kNest = Command("nest")
                               .about("A group of commands")
@@ -78,16 +92,18 @@ class MatcherTest : public ::testing::Test {
     return *result_;
   }
 
-  // The match of the subcommand, which must have been accepted.
-  ArgMatches sub(std::vector<std::string> words) {
+  // The match of the subcommand, which must have been accepted; it lives
+  // until the next parse.
+  const ArgMatches& sub(std::vector<std::string> words) {
     auto& result = parse(std::move(words));
     EXPECT_TRUE(result.has_value()) << (result ? "" : debug_string(result.error()));
     if (!result) {
       // Some match result to go on with; the failure is already reported.
       static constexpr std::string_view kNothing[] = {"plain"};
-      return std::move(match(kPlain, std::span<const std::string_view>(kNothing)).value());
+      fallback_.emplace(match(kPlain, std::span<const std::string_view>(kNothing)));
+      return fallback_->value();
     }
-    return *result->take_subcommand();
+    return *result->subcommand();
   }
 
   ParseError refused(std::vector<std::string> words) {
@@ -99,6 +115,7 @@ class MatcherTest : public ::testing::Test {
 
   std::vector<std::string> words_;
   std::optional<Result<ArgMatches>> result_;
+  std::optional<Result<ArgMatches>> fallback_;
 };
 
 TEST_F(MatcherTest, OptionValueForms) {
@@ -123,29 +140,29 @@ TEST_F(MatcherTest, OptionValueForms) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.words.back());
-    ArgMatches m = sub(c.words);
-    EXPECT_EQ(m.take_one<std::string>("message"), c.message);
-    EXPECT_EQ(m.take_one<std::string>("name"), "x");
+    const ArgMatches* m = &sub(c.words);
+    EXPECT_EQ(m->get(kMessage), c.message);
+    EXPECT_EQ(m->get(kName), "x");
   }
 }
 
 TEST_F(MatcherTest, PositionalsDefaultsAndFlags) {
-  ArgMatches m = sub({"app", "tool", "x"});
-  EXPECT_EQ(m.source("mode"), ValueSource::kDefault);
-  EXPECT_EQ(m.take_one<std::string>("mode"), "fast");
-  EXPECT_EQ(m.take_one<std::uint64_t>("count"), 3u);
-  EXPECT_EQ(m.source("verbose"), ValueSource::kDefault);
-  EXPECT_EQ(m.take_one<bool>("verbose"), false);
-  EXPECT_EQ(m.take_one<std::string>("message"), std::nullopt);
-  EXPECT_EQ(m.take_one<std::uint32_t>("limit"), std::nullopt);
+  const ArgMatches* m = &sub({"app", "tool", "x"});
+  EXPECT_EQ(m->source(kMode), ValueSource::kDefault);
+  EXPECT_EQ(m->get(kMode), "fast");
+  EXPECT_EQ(m->get(kCount), 3u);
+  EXPECT_EQ(m->source(kVerbose), ValueSource::kDefault);
+  EXPECT_EQ(m->get(kVerbose), false);
+  EXPECT_EQ(m->get(kMessage), std::nullopt);
+  EXPECT_EQ(m->get(kLimit), std::nullopt);
 
-  m = sub({"app", "tool", "--verbose", "x", "--count", "+7", "slow", "-q"});
-  EXPECT_EQ(m.take_one<std::string>("name"), "x");
-  EXPECT_EQ(m.source("mode"), ValueSource::kCommandLine);
-  EXPECT_EQ(m.take_one<std::string>("mode"), "slow");
-  EXPECT_EQ(m.take_one<std::uint64_t>("count"), 7u);
-  EXPECT_EQ(m.take_one<bool>("verbose"), true);
-  EXPECT_EQ(m.take_one<bool>("quiet"), true);
+  m = &sub({"app", "tool", "--verbose", "x", "--count", "+7", "slow", "-q"});
+  EXPECT_EQ(m->get(kName), "x");
+  EXPECT_EQ(m->source(kMode), ValueSource::kCommandLine);
+  EXPECT_EQ(m->get(kMode), "slow");
+  EXPECT_EQ(m->get(kCount), 7u);
+  EXPECT_EQ(m->get(kVerbose), true);
+  EXPECT_EQ(m->get(kQuiet), true);
 }
 
 // A command with as many arguments as it may have, all positionals: each
@@ -170,8 +187,8 @@ TEST(Matcher, AsManyPositionalsAsACommandMayHave) {
   for (const auto& name : kNames) words.emplace_back(name.data(), name.size());
   auto all = match(kWide, std::span<const std::string>(words));
   ASSERT_TRUE(all.has_value()) << debug_string(all.error());
-  EXPECT_EQ(all->take_one<std::string>("p00"), "p00");
-  EXPECT_EQ(all->take_one<std::string>("p63"), "p63");
+  EXPECT_EQ(all->get(arg_ref<std::optional<std::string>>(kWide, "p00")), "p00");
+  EXPECT_EQ(all->get(arg_ref<std::optional<std::string>>(kWide, "p63")), "p63");
 
   words.push_back("over");
   const auto over = match(kWide, std::span<const std::string>(words));
@@ -181,37 +198,37 @@ TEST(Matcher, AsManyPositionalsAsACommandMayHave) {
 }
 
 TEST_F(MatcherTest, DoubleDashAndLoneDash) {
-  ArgMatches m = sub({"app", "tool", "--", "--verbose", "-m"});
-  EXPECT_EQ(m.take_one<std::string>("name"), "--verbose");
-  EXPECT_EQ(m.take_one<std::string>("mode"), "-m");
-  EXPECT_EQ(m.take_one<bool>("verbose"), false);
+  const ArgMatches* m = &sub({"app", "tool", "--", "--verbose", "-m"});
+  EXPECT_EQ(m->get(kName), "--verbose");
+  EXPECT_EQ(m->get(kMode), "-m");
+  EXPECT_EQ(m->get(kVerbose), false);
 
-  m = sub({"app", "tool", "-", "-"});
-  EXPECT_EQ(m.take_one<std::string>("name"), "-");
-  EXPECT_EQ(m.take_one<std::string>("mode"), "-");
+  m = &sub({"app", "tool", "-", "-"});
+  EXPECT_EQ(m->get(kName), "-");
+  EXPECT_EQ(m->get(kMode), "-");
 
-  m = sub({"app", "tool", "x", "--"});
-  EXPECT_EQ(m.take_one<std::string>("name"), "x");
+  m = &sub({"app", "tool", "x", "--"});
+  EXPECT_EQ(m->get(kName), "x");
 }
 
 TEST_F(MatcherTest, ListTakesTheRestOfTheLine) {
-  ArgMatches m = sub({"app", "rest", "h", "a", "--loud", "-x", "--", "help", "--help"});
-  EXPECT_EQ(m.take_one<bool>("loud"), false);
-  EXPECT_EQ(m.take_many("rest"),
+  const ArgMatches* m = &sub({"app", "rest", "h", "a", "--loud", "-x", "--", "help", "--help"});
+  EXPECT_EQ(m->get(kLoud), false);
+  EXPECT_EQ(m->get(kRestList).to_strings(),
             (std::vector<std::string>{"a", "--loud", "-x", "--", "help", "--help"}));
 
-  m = sub({"app", "rest", "--loud", "h", "a"});
-  EXPECT_EQ(m.take_one<bool>("loud"), true);
-  EXPECT_EQ(m.take_many("rest"), std::vector<std::string>{"a"});
+  m = &sub({"app", "rest", "--loud", "h", "a"});
+  EXPECT_EQ(m->get(kLoud), true);
+  EXPECT_EQ(m->get(kRestList).to_strings(), std::vector<std::string>{"a"});
 
-  // Absent: no entry at all.
-  m = sub({"app", "rest", "h"});
-  EXPECT_EQ(m.take_many("rest"), std::nullopt);
+  // Absent: no values.
+  m = &sub({"app", "rest", "h"});
+  EXPECT_TRUE(m->get(kRestList).empty());
 
   // Before the list's first value, a word with a dash is read as an option.
   EXPECT_EQ(refused({"app", "rest", "h", "--bogus", "a"}).kind(), ErrorKind::kUnknownArgument);
-  m = sub({"app", "rest", "h", "--", "--bogus", "a"});
-  EXPECT_EQ(m.take_many("rest"), (std::vector<std::string>{"--bogus", "a"}));
+  m = &sub({"app", "rest", "h", "--", "--bogus", "a"});
+  EXPECT_EQ(m->get(kRestList).to_strings(), (std::vector<std::string>{"--bogus", "a"}));
 }
 
 // The kind of refusal of `cmd` given `words` after its name, or nothing when
@@ -260,7 +277,7 @@ TEST(Matcher, ShortFlagAtTheEndOfAWord) {
   const std::string_view words[] = {"cmd", std::string_view("-q=", 2)};
   auto result = match(kCmd, std::span<const std::string_view>(words));
   ASSERT_TRUE(result.has_value()) << debug_string(result.error());
-  EXPECT_EQ(result->take_one<bool>("quiet"), true);
+  EXPECT_EQ(result->get(arg_ref<bool>(kCmd, "quiet")), true);
 }
 
 // A declaration that skipped its check may carry a default that does not
@@ -316,7 +333,7 @@ TEST_F(MatcherTest, TypedValues) {
     auto& result = parse(c.words);
     if (c.count) {
       ASSERT_TRUE(result.has_value()) << debug_string(result.error());
-      EXPECT_EQ(result->take_subcommand()->take_one<std::uint64_t>("count"), c.count);
+      EXPECT_EQ(result->subcommand()->get(kCount), c.count);
     } else {
       ASSERT_FALSE(result.has_value());
       EXPECT_EQ(result.error().kind(), ErrorKind::kInvalidValue);
@@ -324,11 +341,10 @@ TEST_F(MatcherTest, TypedValues) {
     }
   }
 
-  EXPECT_EQ(sub({"app", "tool", "x", "--limit", "4294967295"}).take_one<std::uint32_t>("limit"),
-            4294967295u);
+  EXPECT_EQ(sub({"app", "tool", "x", "--limit", "4294967295"}).get(kLimit), 4294967295u);
   EXPECT_EQ(refused({"app", "tool", "x", "--limit", "4294967296"}).kind(),
             ErrorKind::kInvalidValue);
-  EXPECT_EQ(sub({"app", "tool", "x", "--enabled", "false"}).take_one<bool>("enabled"), false);
+  EXPECT_EQ(sub({"app", "tool", "x", "--enabled", "false"}).get(kEnabled), false);
   EXPECT_EQ(refused({"app", "tool", "x", "--enabled", "no"}).kind(), ErrorKind::kInvalidValue);
 }
 
@@ -345,12 +361,11 @@ TEST_F(MatcherTest, TextMustBeUtf8ButPathsTakeAnyBytes) {
   EXPECT_EQ(refused({"app", "help", "\xe2\x82"}).kind(), ErrorKind::kInvalidSubcommand);
   EXPECT_EQ(refused({"app", "tool", "x", "--\xe2\x82"}).kind(), ErrorKind::kInvalidUtf8);
 
-  ArgMatches m = sub({"app", "tool", "x", "--file", "caf\xe9"});
+  const ArgMatches* m = &sub({"app", "tool", "x", "--file", "caf\xe9"});
   // The path's text form: the bytes themselves on POSIX; on Windows the
   // stray byte became U+FFFD (see wtf8.h).
   constexpr bool kUtf16 = !std::is_same_v<std::filesystem::path::value_type, char>;
-  EXPECT_EQ(path_to_bytes(*m.take_one<std::filesystem::path>("file")),
-            kUtf16 ? "caf\xef\xbf\xbd" : "caf\xe9");
+  EXPECT_EQ(path_to_bytes(*m->get(kFile)), kUtf16 ? "caf\xef\xbf\xbd" : "caf\xe9");
 }
 
 TEST_F(MatcherTest, Refusals) {
@@ -413,11 +428,10 @@ TEST_F(MatcherTest, CommandsMatchByExactNameOrAlias) {
 
   auto& nested = parse({"app", "nest", "leaf", "7"});
   ASSERT_TRUE(nested.has_value());
-  ArgMatches nest = *nested->take_subcommand();
-  EXPECT_EQ(nested->subcommand_name(), std::nullopt);  // taken out of the parent
-  ArgMatches leaf = *nest.take_subcommand();
+  const ArgMatches& nest = *nested->subcommand();
+  const ArgMatches& leaf = *nest.subcommand();
   EXPECT_EQ(leaf.name(), "leaf");
-  EXPECT_EQ(leaf.take_one<std::string>("id"), "7");
+  EXPECT_EQ(leaf.get(kLeafId), "7");
 }
 
 TEST_F(MatcherTest, HelpVersionAndMissingSubcommands) {
@@ -503,8 +517,8 @@ TEST_F(MatcherTest, PositionalsBesideSubcommandsAndArgRequiredElseHelp) {
   auto flag_only = run({"box", "--dry-run"});
   ASSERT_TRUE(flag_only.has_value()) << debug_string(flag_only.error());
   EXPECT_EQ(flag_only->subcommand_name(), std::nullopt);
-  EXPECT_EQ(flag_only->take_one<bool>("dry_run"), true);
-  EXPECT_EQ(flag_only->take_one<std::string>("first"), std::nullopt);
+  EXPECT_EQ(flag_only->get(arg_ref<bool>(kBox, "dry_run")), true);
+  EXPECT_EQ(flag_only->get(arg_ref<std::optional<std::string>>(kBox, "first")), std::nullopt);
 
   // A subcommand's name first names the subcommand...
   auto sub = run({"box", "leaf", "7"});
@@ -514,8 +528,8 @@ TEST_F(MatcherTest, PositionalsBesideSubcommandsAndArgRequiredElseHelp) {
   auto open = run({"box", "a", "leaf"});
   ASSERT_TRUE(open.has_value()) << debug_string(open.error());
   EXPECT_EQ(open->subcommand_name(), std::nullopt);
-  EXPECT_EQ(open->take_one<std::string>("first"), "a");
-  EXPECT_EQ(open->take_one<std::string>("second"), "leaf");
+  EXPECT_EQ(open->get(arg_ref<std::optional<std::string>>(kBox, "first")), "a");
+  EXPECT_EQ(open->get(arg_ref<std::optional<std::string>>(kBox, "second")), "leaf");
   // With no positional left, it is a word too many.
   const auto full = run({"box", "a", "b", "leaf"});
   ASSERT_FALSE(full.has_value());
@@ -638,7 +652,7 @@ TEST_F(MatcherTest, ArgvKindsAgree) {
        {ArgvView(5, c_words), ArgvView(std::span<const std::string_view>(view_words))}) {
     auto result = match(kRoot, argv);
     ASSERT_TRUE(result.has_value());
-    EXPECT_EQ(result->take_subcommand()->take_one<std::uint64_t>("count"), 9u);
+    EXPECT_EQ(result->subcommand()->get(kCount), 9u);
   }
 }
 

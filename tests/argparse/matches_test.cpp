@@ -1,12 +1,16 @@
-// Taking values out of a match result, and the defects that stop the program.
+// Reading values out of a match result by typed references, lists of any
+// type, the memory a result gives back, and the defects that stop the program.
 
 #include "vesk/argparse/matches.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory_resource>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,6 +63,15 @@ class CountingResource final : public std::pmr::memory_resource {
   std::map<void*, std::size_t> live_;
 };
 
+// How the tests read kCommand's values.
+constexpr auto kId = arg_ref<std::string_view>(kCommand, "id");
+constexpr auto kPeriod = arg_ref<std::optional<std::uint64_t>>(kCommand, "period");
+constexpr auto kGen = arg_ref<std::optional<std::uint32_t>>(kCommand, "gen");
+constexpr auto kAll = arg_ref<bool>(kCommand, "all");
+constexpr auto kFile = arg_ref<std::optional<std::filesystem::path>>(kCommand, "file");
+constexpr auto kWordList = arg_ref<std::vector<std::string>>(kCommand, "words");
+constexpr auto kLoud = arg_ref<bool>(kGrandparent, "loud");
+
 // The match result of `words` (after the program name) against kCommand;
 // the words must outlive it.
 ArgMatches matched(std::span<const std::string_view> words) {
@@ -67,46 +80,87 @@ ArgMatches matched(std::span<const std::string_view> words) {
   return std::move(result.value());
 }
 
-TEST(ArgMatches, TakingRemovesTheEntry) {
+// Reading a value leaves it in place: read again, it is the same.
+TEST(ArgMatches, ValuesAreReadByTypedReference) {
   static constexpr std::string_view kWords[] = {"cmd", "abc", "--period", "600", "--all"};
-  ArgMatches m = matched(kWords);
-  EXPECT_TRUE(m.contains("id"));
-  EXPECT_EQ(m.take_one<std::string>("id"), "abc");
-  EXPECT_FALSE(m.contains("id"));
-  EXPECT_EQ(m.take_one<std::string>("id"), std::nullopt);
-  EXPECT_EQ(m.take_one<std::uint64_t>("period"), 600u);
-  EXPECT_EQ(m.take_one<bool>("all"), true);
-  EXPECT_EQ(m.take_one<std::uint32_t>("gen"), std::nullopt);
+  const ArgMatches m = matched(kWords);
+  EXPECT_EQ(m.get(kId), "abc");
+  EXPECT_EQ(m.get(kId), "abc");
+  EXPECT_EQ(m.source(kId), ValueSource::kCommandLine);
+  EXPECT_EQ(m.get(kPeriod), 600u);
+  EXPECT_EQ(m.get(kAll), true);
+  EXPECT_EQ(m.get(kGen), std::nullopt);
+  EXPECT_EQ(m.source(kGen), ValueSource::kAbsent);
+  EXPECT_EQ(m.get(kFile), std::nullopt);
+  EXPECT_TRUE(m.get(kWordList).empty());
 }
 
 TEST(ArgMatches, ListsKeepTheirOrder) {
   static constexpr std::string_view kList[] = {"cmd", "x", "c", "a", "b"};
-  ArgMatches m = matched(kList);
-  EXPECT_EQ(m.take_many("words"), (std::vector<std::string>{"c", "a", "b"}));
-  EXPECT_EQ(m.take_many("words"), std::nullopt);
-  EXPECT_EQ(m.take_many("id"), std::vector<std::string>{"x"});
+  const ArgMatches m = matched(kList);
+  EXPECT_EQ(m.get(kWordList).to_strings(), (std::vector<std::string>{"c", "a", "b"}));
+  std::vector<std::string_view> seen;
+  for (const std::string_view word : m.get(kWordList)) seen.push_back(word);
+  EXPECT_EQ(seen, (std::vector<std::string_view>{"c", "a", "b"}));
 
   static constexpr std::string_view kOne[] = {"cmd", "x", "one"};
-  ArgMatches one = matched(kOne);
-  EXPECT_EQ(one.take_many("words"), std::vector<std::string>{"one"});
+  EXPECT_EQ(matched(kOne).get(kWordList).to_strings(), std::vector<std::string>{"one"});
 }
 
-TEST(ArgMatches, SubcommandIsMovedOut) {
+// A list of any type holds the values given, read as its type: numbers in a
+// positional list, and each value of an option given again, in order.
+TEST(ArgMatches, TypedListsHoldTheirValues) {
+  static constexpr Arg kRmArgs[] = {
+      Arg::positional("ids").required().list().type(ValueType::kU64),
+      Arg::option("tag").list(),
+      Arg::option("offset").list().type(ValueType::kI32),
+      Arg::option("into").list().type(ValueType::kPath),
+  };
+  static constexpr Command kRm = Command("rm").args(kRmArgs);
+  static constexpr auto kIds = arg_ref<std::vector<std::uint64_t>>(kRm, "ids");
+  static constexpr auto kTags = arg_ref<std::vector<std::string>>(kRm, "tag");
+  static constexpr auto kOffsets = arg_ref<std::vector<std::int32_t>>(kRm, "offset");
+  static constexpr auto kInto = arg_ref<std::vector<std::filesystem::path>>(kRm, "into");
+  static constexpr std::string_view kWords[] = {
+      "rm",    "--tag", "a",     "--offset=-3", "--tag=b", "--into", "d",   "--offset", "7",
+      "--tag", "c",     "--tag", "d",           "--tag",   "e",      "100", "200",      "300"};
+  CountingResource memory;
+  {
+    auto result = match(kRm, std::span<const std::string_view>(kWords), &memory);
+    ASSERT_TRUE(result.has_value()) << debug_string(result.error());
+    const std::span<const std::uint64_t> ids = result->get(kIds);
+    EXPECT_EQ(std::vector<std::uint64_t>(ids.begin(), ids.end()),
+              (std::vector<std::uint64_t>{100, 200, 300}));
+    EXPECT_EQ(result->get(kTags).to_strings(), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+    const std::span<const std::int32_t> offsets = result->get(kOffsets);
+    EXPECT_EQ(std::vector<std::int32_t>(offsets.begin(), offsets.end()),
+              (std::vector<std::int32_t>{-3, 7}));
+    ASSERT_EQ(result->get(kInto).size(), 1u);
+    EXPECT_EQ(result->get(kInto)[0], std::filesystem::path("d"));
+  }
+  // Every list's storage went back, the arrays that grew included.
+  EXPECT_EQ(memory.outstanding(), 0u);
+
+  static constexpr std::string_view kEscaped[] = {"rm", "--", "100"};
+  auto escaped = match(kRm, std::span<const std::string_view>(kEscaped));
+  ASSERT_TRUE(escaped.has_value());
+  EXPECT_EQ(escaped->get(kIds).front(), 100u);
+  static constexpr std::string_view kBad[] = {"rm", "1", "x"};
+  EXPECT_EQ(match(kRm, std::span<const std::string_view>(kBad)).error().kind(),
+            ErrorKind::kInvalidValue);
+}
+
+TEST(ArgMatches, SubcommandInPlace) {
   static constexpr std::string_view kWords[] = {"parent", "cmd", "inner"};
   auto result = match(kParent, std::span<const std::string_view>(kWords));
   ASSERT_TRUE(result.has_value());
-  ArgMatches& parent = result.value();
+  const ArgMatches& parent = result.value();
   EXPECT_EQ(parent.subcommand_name(), "cmd");
+  EXPECT_EQ(parent.subcommand_index(), 1u);
   EXPECT_FALSE(parent.nothing_given());
-  // A value taken through the subcommand in place stays taken.
   ASSERT_NE(parent.subcommand(), nullptr);
-  EXPECT_EQ(parent.subcommand()->take_one<bool>("all"), false);
-  auto taken = parent.take_subcommand();
-  ASSERT_TRUE(taken.has_value());
-  EXPECT_FALSE(taken->contains("all"));
-  EXPECT_EQ(taken->take_one<std::string>("id"), "inner");
-  EXPECT_EQ(parent.take_subcommand(), std::nullopt);
-  EXPECT_TRUE(parent.nothing_given());
+  EXPECT_EQ(parent.subcommand()->get(kAll), false);
+  EXPECT_EQ(parent.subcommand()->get(kId), "inner");
 }
 
 // Moved, assigned over and dropped, a match result three levels deep keeps
@@ -124,10 +178,10 @@ TEST(ArgMatches, MovedAssignedAndDroppedWhole) {
     ArgMatches m = std::move(flat.value());
     m = std::move(deep.value());
     EXPECT_EQ(m.command().name(), "grand");
-    EXPECT_EQ(m.take_one<bool>("loud"), true);
+    EXPECT_EQ(m.get(kLoud), true);
     EXPECT_EQ(m.subcommand_index(), 1u);
-    auto parent = m.take_subcommand();
-    ASSERT_TRUE(parent.has_value());
+    const ArgMatches* parent = m.subcommand();
+    ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->command().name(), "parent");
     EXPECT_EQ(parent->subcommand_index(), 1u);
     EXPECT_EQ(parent->subcommand_name(), "cmd");
@@ -142,32 +196,17 @@ TEST(ArgMatches, MovedAssignedAndDroppedWhole) {
   EXPECT_EQ(flat_memory.outstanding(), 0u);
 }
 
-// A list absent from the line takes its declared default, as a list of one.
-TEST(ArgMatches, AListTakesItsDefault) {
-  static constexpr Arg kTagged[] = {Arg::positional("tags").list().default_value("none")};
-  static constexpr Command kTags = Command("tags").args(kTagged);
-  static constexpr std::string_view kWords[] = {"tags"};
-  auto result = match(kTags, std::span<const std::string_view>(kWords));
-  ASSERT_TRUE(result.has_value()) << debug_string(result.error());
-  EXPECT_EQ(result->take_many("tags"), std::vector<std::string>{"none"});
-}
-
 using ArgMatchesDeathTest = ::testing::Test;
 
-TEST_F(ArgMatchesDeathTest, UndeclaredIdOrWrongTypeStopsTheProgram) {
-  static constexpr std::string_view kWords[] = {"cmd", "x", "--period", "1"};
-  ArgMatches m = matched(kWords);
-  EXPECT_DEATH(m.take_one<std::string>("no_such_id"), "no_such_id");
-  EXPECT_DEATH(m.take_one<std::string>("period"), "period");
-  EXPECT_DEATH(m.take_one<std::uint32_t>("period"), "period");
-  EXPECT_DEATH(m.take_one<std::filesystem::path>("id"), "'id'");
-  EXPECT_DEATH(m.take_many("period"), "period");
-  EXPECT_DEATH(m.take_one<std::string>("gen"),
-               "program defect: value asked for in a type other than the declared one for the "
-               "argument 'gen'");
-  // By place: the first place past the declared arguments.
-  EXPECT_DEATH(m.take_one_at<std::string>(std::size(kArgs)),
-               "program defect: the command declares no argument at the index '6'\n$");
+// A reference made for another command than the one matched is a defect of
+// the program, which stops naming the argument.
+TEST_F(ArgMatchesDeathTest, AReferenceOfAnotherCommandStopsTheProgram) {
+  static constexpr std::string_view kWords[] = {"grand", "--loud"};
+  auto result = match(kGrandparent, std::span<const std::string_view>(kWords));
+  ASSERT_TRUE(result.has_value());
+  EXPECT_DEATH((void)result->get(kPeriod),
+               "program defect: a value asked for of another command than the one matched, for "
+               "the argument 'period'\n$");
 }
 
 }  // namespace

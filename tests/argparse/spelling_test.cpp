@@ -77,6 +77,10 @@ TEST(Spelling, WordsAreShownEscapedAndBounded) {
   for (int i = 0; i < 47; ++i) cut_acutes += e_acute;
   cut_acutes += "\xE2\x80\xA6";
   for (int i = 0; i < 16; ++i) cut_acutes += e_acute;
+  std::string invalid_long(100, 'a');
+  invalid_long[0] = '\xFF';
+  std::string cut_invalid_long = "\xEF\xBF\xBD";
+  cut_invalid_long.append(46, 'a').append("\xE2\x80\xA6").append(16, 'a');
   const Case cases[] = {
       {"send", "send"},
       {"", ""},
@@ -97,6 +101,9 @@ TEST(Spelling, WordsAreShownEscapedAndBounded) {
       {at_limit + "b", std::string(47, 'a') + "\xE2\x80\xA6" + std::string(15, 'a') + "b"},
       // Cut between characters, never inside one.
       {many_acutes, cut_acutes},
+      // Cut where the text as shown has its characters, an invalid byte
+      // shown as U+FFFD.
+      {invalid_long, cut_invalid_long},
       // Measured in columns: wide characters take two, combining marks none.
       {repeated(wide, 32), repeated(wide, 32)},
       {repeated(wide, 33), shortened("", wide, 23, 8)},

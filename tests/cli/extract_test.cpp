@@ -1,7 +1,7 @@
 // Extraction on match results that the grammar's own tree never yields: each
 // error path with its exact text, and the rules for absent values. The
 // match results come from trees of the test's own, built from the grammar's
-// commands or from stand-ins that share their names and ids.
+// commands or from stand-ins that share their names.
 
 #include "cli/extract.h"
 
@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "cli/grammar.h"
+#include "vesk/argparse/binding.h"
 #include "vesk/argparse/command.h"
 #include "vesk/argparse/matcher.h"
 #include "vesk/argparse/output.h"
@@ -31,9 +32,10 @@ using vesk::argparse::ValueType;
 
 // The root and `live` with their commands but without the settings that make
 // the matcher ask for a subcommand.
-constexpr Command kBareLive = Command("live").subcommands(grammar::kLiveSubcommands);
+constexpr Command kBareLive =
+    Command("live").subcommands(grammar::kCommand<commands::Live>.subcommands());
 
-// A stand-in whose required fields may be left out.
+// Stand-ins whose required fields may be left out.
 constexpr Arg kLaxWrapperArgs[] = {
     Arg::positional("self_id"),
     Arg::positional("period").type(ValueType::kU64),
@@ -87,8 +89,8 @@ TEST_F(ExtractTest, MissingSubcommand) {
   EXPECT_EQ(error_message(commands.error()), "a subcommand is required but one was not provided");
   EXPECT_EQ(error_context(commands.error()), vesk::argparse::ErrorContext{});
 
-  // A live match result without its subcommand fails the same way, through Live.
-  auto live = extract_commands(matched(kTestRoot, {"vesk", "live"}));
+  // A live match result without its subcommand fails the same way.
+  auto live = extract_live_commands(*matched(kTestRoot, {"vesk", "live"}).subcommand());
   ASSERT_FALSE(live.has_value());
   EXPECT_EQ(live.error().kind(), ErrorKind::kMissingSubcommand);
   EXPECT_EQ(error_message(live.error()), "a subcommand is required but one was not provided");
@@ -126,52 +128,44 @@ TEST_F(ExtractTest, ACommandPastTheGrammarsOwn) {
   EXPECT_TRUE(extract_commands(matched(kWideRoot, {"vesk", "list"})).has_value());
 }
 
-TEST_F(ExtractTest, MissingRequiredFieldEndsExtraction) {
+// A stand-in that shares a command's name but not its arguments is not the
+// grammar's command: extraction, which reads each member from its
+// argument's place, does not take it for one.
+TEST_F(ExtractTest, StandInsAreNotTheGrammarsCommands) {
   auto commands =
       extract_commands(matched(kTestRoot, {"vesk", "_psyche-wrapper", "myid", "600", "sess123"}));
   ASSERT_FALSE(commands.has_value());
-  EXPECT_EQ(commands.error().kind(), ErrorKind::kMissingRequiredArgument);
-  EXPECT_EQ(error_message(commands.error()),
-            "the following required argument was not provided: gen");
+  EXPECT_EQ(commands.error().kind(), ErrorKind::kInvalidSubcommand);
+  EXPECT_EQ(error_message(commands.error()), "the subcommand '_psyche-wrapper' wasn't recognized");
   EXPECT_EQ(error_context(commands.error()), vesk::argparse::ErrorContext{});
 
-  // Through Cli, the same error.
-  auto cli = extract_cli(matched(kTestRoot, {"vesk", "_psyche-wrapper", "myid", "600", "sess123"}));
-  ASSERT_FALSE(cli.has_value());
-  EXPECT_EQ(error_message(cli.error()), "the following required argument was not provided: gen");
-}
+  // Below `live` too.
+  EXPECT_EQ(error_message(
+                extract_commands(matched(kLaxRoot, {"vesk", "live", "fork", "a", "b"})).error()),
+            "the subcommand 'live' wasn't recognized");
+  const auto& lax_live = *matched(kLaxRoot, {"vesk", "live", "fork", "a", "b"}).subcommand();
+  EXPECT_EQ(error_message(extract_live_commands(lax_live).error()),
+            "the subcommand 'fork' wasn't recognized");
 
-// A stand-in of the grammar's command, given every value, is filled by id.
-TEST_F(ExtractTest, StandInsAreFilledById) {
-  auto commands = extract_commands(matched(kLaxRoot, {"vesk", "live", "fork", "a", "b"}));
-  ASSERT_TRUE(commands.has_value()) << debug_string(commands.error());
-  EXPECT_EQ(to_debug_string(commands.value()),
-            "Live { command: Fork { src: \"a\", new_id: \"b\", period: None } }");
+  // Cli holds no command for it.
+  auto cli = extract_cli(matched(kTestRoot, {"vesk", "_psyche-wrapper", "myid", "600", "s"}));
+  ASSERT_TRUE(cli.has_value());
+  EXPECT_EQ(cli->command, std::nullopt);
 }
 
 // A record filled before is emptied when the line names no command.
 TEST_F(ExtractTest, FillingAgainStartsFromNothing) {
-  const Command root = build_root_command();
+  const Command& root = build_root_command();
   Cli cli;
-  ASSERT_EQ(extract_cli_into(matched(root, {"vesk", "list"}), cli), std::nullopt);
+  ASSERT_EQ(vesk::argparse::extract_into(matched(root, {"vesk", "list"}), cli), std::nullopt);
   ASSERT_TRUE(cli.command.has_value());
-  EXPECT_EQ(extract_cli_into(matched(kTestRoot, {"vesk"}), cli), std::nullopt);
+  EXPECT_EQ(vesk::argparse::extract_into(matched(kTestRoot, {"vesk"}), cli), std::nullopt);
   EXPECT_EQ(cli.command, std::nullopt);
 }
 
-TEST_F(ExtractTest, EachRequiredFieldNamesItsOwnId) {
-  // A live subcommand's required field, reached through Live.
-  EXPECT_EQ(error_message(extract_commands(matched(kLaxRoot, {"vesk", "live", "fork"})).error()),
-            "the following required argument was not provided: src");
-
-  // A flag without an entry is missing too (the parser always stores one).
-  EXPECT_EQ(error_message(extract_commands(matched(kLaxRoot, {"vesk", "_echo-commune"})).error()),
-            "the following required argument was not provided: force");
-}
-
 TEST_F(ExtractTest, AbsentOptionalValuesAndLists) {
-  const Command root = build_root_command();
-  auto commands = extract_commands(matched(root, {"vesk", "new-alarm", "me", "600"}));
+  auto commands =
+      extract_commands(matched(build_root_command(), {"vesk", "new-alarm", "me", "600"}));
   ASSERT_TRUE(commands.has_value()) << debug_string(commands.error());
   EXPECT_EQ(commands.value(),
             Commands(commands::NewAlarm{

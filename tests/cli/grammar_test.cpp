@@ -156,8 +156,8 @@ constexpr bool kNeedsValue =
 
 template <class R>
 void expect_record_agrees(const Command& parent) {
-  const auto& record = grammar::kDeclaration<R>;
-  SCOPED_TRACE(std::string(record.variant));
+  const auto& record = argparse::kDeclaration<R>;
+  SCOPED_TRACE(std::string(record.name));
   const Command* command = parent.find_subcommand(record.command.name());
   ASSERT_NE(command, nullptr);
   {
@@ -202,7 +202,7 @@ void expect_record_agrees(const Command& parent) {
     const bool has_fields = std::tuple_size_v<decltype(record.fields)> > 0;
     ASSERT_EQ(command->groups().size(), has_fields ? 1u : 0u);
     if (has_fields) {
-      EXPECT_EQ(command->groups()[0].id(), record.variant);
+      EXPECT_EQ(command->groups()[0].id(), record.name);
       EXPECT_EQ(command->groups()[0].has_all_args(), declared > 0);
     }
   }
@@ -210,11 +210,10 @@ void expect_record_agrees(const Command& parent) {
 
 template <class Variant>
 void expect_records_agree(const Command& parent, int& count) {
-  grammar::any_alternative<Variant>([&]<class R>(grammar::Of<R>) {
-    ++count;
-    expect_record_agrees<R>(parent);
-    return false;
-  });
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    ((++count, expect_record_agrees<std::variant_alternative_t<I, Variant>>(parent)), ...);
+  }
+  (std::make_index_sequence<std::variant_size_v<Variant>>{});
 }
 
 TEST(Grammar, RecordsAgreeWithDeclarations) {

@@ -52,6 +52,12 @@ std::string value_type(const Arg& arg) {
     case ValueType::kU32:
       base = "unsigned 32-bit integer";
       break;
+    case ValueType::kI64:
+      base = "signed 64-bit integer";
+      break;
+    case ValueType::kI32:
+      base = "signed 32-bit integer";
+      break;
     case ValueType::kPath:
       base = "path";
       break;

@@ -43,6 +43,7 @@ enum class ErrorKind : unsigned char {
   kArgumentGivenTwice,
   kFlagGivenValue,  // `--flag=value`: a flag takes no value
   kInvalidUtf8,
+  kArgumentConflict,  // two arguments that exclude each other were both given
 };
 
 // The kind's name as written in debug renderings ("InvalidValue").
@@ -57,12 +58,14 @@ enum class TipKind : unsigned char {
   kSubcommandAfterEscape,  // the word names a subcommand, but came after `--`
   kEscapeValue,            // the word reads as a value: `-- WORD` passes it
   kUnsignedValue,          // `argument`, the open positional, takes an unsigned number
+  kSimilarValue,           // `value`: a possible value of `argument` like the word
 };
 
 struct Tip {
   TipKind kind = TipKind::kNone;
   const Command* command = nullptr;
   const Arg* argument = nullptr;
+  std::string_view value{};
 
   bool operator==(const Tip&) const = default;
 };
@@ -81,6 +84,12 @@ struct RefusalFacts {
   bool in_cluster = false;         // letters of the word before the fault were short flags
   bool in_help = false;            // the word was given to the `help` subcommand
   bool lists_subcommands = false;  // the last command's subcommands are the valid values
+  // The environment variable the word came from, or empty.
+  std::string_view env{};
+  // arguments[0] was given and requires arguments[1], which was not.
+  bool requirement = false;
+  // One of the arguments is required, and none was given.
+  bool one_of = false;
 
   bool operator==(const RefusalFacts&) const = default;
 };

@@ -1,9 +1,10 @@
 // `Result<T>`: a value of type T or a `ParseError`. Stable.
 //
 // Every parse returns one. Test it with `has_value()` or in a condition, then
-// take the value (`value()`, `->`) or the error (`error()`); taking the side
-// that is not there throws `std::bad_variant_access`. A result owns what it
-// holds and is an ordinary movable value.
+// take the value (`value()`, `*`, `->`, or `value_or(fallback)`) or the error
+// (`error()`); taking the side that is not there throws
+// `std::bad_variant_access`. A result owns what it holds and is an ordinary
+// movable value.
 
 #ifndef VESK_ARGPARSE_RESULT_H_
 #define VESK_ARGPARSE_RESULT_H_
@@ -33,8 +34,20 @@ class [[nodiscard]] Result {
   [[nodiscard]] T& value() & { return std::get<0>(state_); }
   [[nodiscard]] const T& value() const& { return std::get<0>(state_); }
   [[nodiscard]] T&& value() && { return std::move(std::get<0>(state_)); }
+  T& operator*() & { return value(); }
+  const T& operator*() const& { return value(); }
+  T&& operator*() && { return std::move(*this).value(); }
   T* operator->() { return &value(); }
   const T* operator->() const { return &value(); }
+  // The value, or `fallback` when this holds an error.
+  template <class U>
+  [[nodiscard]] T value_or(U&& fallback) const& {
+    return has_value() ? value() : static_cast<T>(std::forward<U>(fallback));
+  }
+  template <class U>
+  [[nodiscard]] T value_or(U&& fallback) && {
+    return has_value() ? std::move(*this).value() : static_cast<T>(std::forward<U>(fallback));
+  }
 
   // Precondition: !has_value().
   [[nodiscard]] ParseError& error() & { return std::get<1>(state_); }

@@ -1,10 +1,11 @@
 // Typed argument values and the rules that read them from a word. Stable.
 //
-// Text must be valid UTF-8; a path takes any bytes. Unsigned integers are
-// decimal digits with an optional leading `+`, nothing else: no sign `-`, no
-// spaces, no base prefixes, no empty text, and nothing above the type's
-// maximum. Leading zeros are accepted (`007` is 7). A true/false value is the
-// word `true` or `false`.
+// Text must be valid UTF-8; a path takes any bytes. Integers are decimal
+// digits with an optional leading sign: `+` for every integer type, `-` for
+// the signed ones (i64, i32) only; nothing else: no spaces, no base
+// prefixes, no empty text, and nothing outside the type's range. Leading
+// zeros are accepted (`007` is 7). A true/false value is the word `true` or
+// `false`.
 
 #ifndef VESK_ARGPARSE_VALUE_H_
 #define VESK_ARGPARSE_VALUE_H_
@@ -12,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,13 +23,27 @@
 
 namespace vesk::argparse {
 
-enum class ValueType : unsigned char { kText, kBool, kU64, kU32, kPath };
+enum class ValueType : unsigned char { kText, kBool, kU64, kU32, kI64, kI32, kPath };
 
-// The name of a value type as shown in diagnostics ("text", "u64", ...).
+// The name of a value type as shown in diagnostics ("text", "unsigned
+// 64-bit integer", ...).
 std::string_view to_string(ValueType type);
+
+// Whether the type is an integer type, and whether a signed one.
+constexpr bool is_integer(ValueType type) {
+  return type == ValueType::kU64 || type == ValueType::kU32 || type == ValueType::kI64 ||
+         type == ValueType::kI32;
+}
+constexpr bool is_signed(ValueType type) {
+  return type == ValueType::kI64 || type == ValueType::kI32;
+}
 
 // The largest value of an unsigned integer type (0 for other types).
 std::uint64_t max_value(ValueType type);
+
+// The range of a signed integer type (both 0 for other types).
+std::int64_t min_signed(ValueType type);
+std::int64_t max_signed(ValueType type);
 
 // Reads an unsigned decimal integer no larger than `max`.
 constexpr std::optional<std::uint64_t> parse_unsigned(std::string_view word, std::uint64_t max) {
@@ -41,6 +57,21 @@ constexpr std::optional<std::uint64_t> parse_unsigned(std::string_view word, std
     value = value * 10 + digit;
   }
   return value;
+}
+
+// Reads a signed decimal integer from `min` to `max`.
+constexpr std::optional<std::int64_t> parse_signed(std::string_view word, std::int64_t min,
+                                                   std::int64_t max) {
+  const bool negative = !word.empty() && word.front() == '-';
+  if (negative) word.remove_prefix(1);
+  // The magnitude, which for the least value is one more than the largest.
+  const std::uint64_t limit = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(min)
+                                       : static_cast<std::uint64_t>(max);
+  if (negative && (word.empty() || word.front() == '+')) return std::nullopt;
+  const std::optional<std::uint64_t> magnitude = parse_unsigned(word, limit);
+  if (!magnitude) return std::nullopt;
+  if (!negative) return static_cast<std::int64_t>(*magnitude);
+  return *magnitude == 0 ? 0 : -static_cast<std::int64_t>(*magnitude - 1) - 1;
 }
 
 // Reads `true` or `false`.
@@ -106,6 +137,14 @@ constexpr bool parses_as(ValueType type, std::string_view word) {
       return parse_unsigned(word, static_cast<std::uint64_t>(-1)).has_value();
     case ValueType::kU32:
       return parse_unsigned(word, static_cast<std::uint32_t>(-1)).has_value();
+    case ValueType::kI64:
+      return parse_signed(word, std::numeric_limits<std::int64_t>::min(),
+                          std::numeric_limits<std::int64_t>::max())
+          .has_value();
+    case ValueType::kI32:
+      return parse_signed(word, std::numeric_limits<std::int32_t>::min(),
+                          std::numeric_limits<std::int32_t>::max())
+          .has_value();
     case ValueType::kPath:
       return true;
   }

@@ -20,6 +20,14 @@ void offer(Completion& out, std::string word, std::string_view typed,
 // The values of `arg` that complete `typed`, each after `prefix`.
 void offer_values(Completion& out, const Arg& arg, std::string_view prefix,
                   std::string_view typed) {
+  if (const auto values = arg.possible_values(); !values.empty()) {
+    for (const PossibleValue& value : values) {
+      if (value.name.starts_with(typed)) {
+        out.candidates.push_back({std::string(prefix) += value.name, first_sentence(value.help)});
+      }
+    }
+    return;
+  }
   switch (arg.type()) {
     case ValueType::kPath:
       out.directive = CompletionDirective::kFiles;
@@ -33,12 +41,33 @@ void offer_values(Completion& out, const Arg& arg, std::string_view prefix,
     case ValueType::kText:
     case ValueType::kU64:
     case ValueType::kU32:
+    case ValueType::kI64:
+    case ValueType::kI32:
       return;
   }
 }
 
-// The subcommands of `cmd` that complete `typed`: the listed ones, and a
-// hidden one or an alias typed in full.
+// Whether `text` holds `word` as a word of its own.
+bool names_word(std::string_view text, std::string_view word) {
+  const auto is_word_char = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_';
+  };
+  for (std::size_t at = text.find(word); at != std::string_view::npos;
+       at = text.find(word, at + 1)) {
+    const std::size_t end = at + word.size();
+    if ((at == 0 || !is_word_char(text[at - 1])) &&
+        (end == text.size() || !is_word_char(text[end]))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The subcommands of `cmd` that complete `typed`: the listed ones with their
+// visible aliases, and, once something is typed, the hidden aliases that a
+// command's help names (`ask` of "... (alias: ask)"); a hidden command or
+// any other alias only when typed in full.
 void offer_subcommands(Completion& out, const Command& cmd, std::string_view typed) {
   for (const Command* sub : listed_subcommands(cmd)) {
     offer(out, std::string(sub->name()), typed, first_sentence(sub->about()));
@@ -47,9 +76,14 @@ void offer_subcommands(Completion& out, const Command& cmd, std::string_view typ
     if (sub->is_hidden() && sub->name() == typed) {
       out.candidates.push_back({std::string(typed), first_sentence(sub->about())});
     }
-    for (const std::string_view alias : sub->aliases()) {
-      if (alias == typed)
-        out.candidates.push_back({std::string(typed), first_sentence(sub->about())});
+    const auto aliases = sub->aliases();
+    for (std::size_t i = 0; i < aliases.size(); ++i) {
+      const bool shown =
+          !sub->is_hidden() &&
+          (sub->is_visible_alias(i) || (!typed.empty() && names_word(sub->about(), aliases[i])));
+      if (shown ? aliases[i].starts_with(typed) : aliases[i] == typed) {
+        out.candidates.push_back({std::string(aliases[i]), first_sentence(sub->about())});
+      }
     }
   }
 }
@@ -58,16 +92,27 @@ void offer_option(Completion& out, const Arg& arg, std::string_view typed) {
   for (std::string& spelling : option_spellings(arg)) {
     offer(out, std::move(spelling), typed, first_sentence(arg.help()));
   }
+  const auto aliases = arg.aliases();
+  for (std::size_t i = 0; i < aliases.size(); ++i) {
+    if (arg.is_visible_alias(i)) {
+      offer(out, "--" + std::string(aliases[i]), typed, first_sentence(arg.help()));
+    }
+  }
 }
 
 // The options of `cmd` that complete `typed`, in the order help lists them:
-// those not given yet, then the built-in ones, which end matching and so are
-// never given.
+// those that may still be given (not given yet, or a list or a count, which
+// may be given again), then the built-in ones, which end matching and so are
+// never given. Hidden ones are never offered.
 void offer_options(Completion& out, const Command& cmd, std::uint64_t given,
                    std::string_view typed) {
   const auto args = cmd.args();
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (!args[i].is_positional() && (given >> i & 1) == 0) offer_option(out, args[i], typed);
+    const Arg& arg = args[i];
+    const bool again = arg.is_list() || arg.is_count();
+    if (!arg.is_positional() && !arg.is_hidden() && (again || (given >> i & 1) == 0)) {
+      offer_option(out, arg, typed);
+    }
   }
   offer_option(out, builtins::kHelpFlag, typed);
   if (!cmd.version().empty()) offer_option(out, builtins::kVersionFlag, typed);
@@ -81,7 +126,7 @@ void offer_attached_value(Completion& out, const Command& cmd, std::uint64_t giv
                           std::string_view word) {
   const auto args = cmd.args();
   const auto offer_value_of = [&](std::size_t index, std::size_t value_at) {
-    if (args[index].is_option() && (given >> index & 1) == 0) {
+    if (args[index].is_option() && (args[index].is_list() || (given >> index & 1) == 0)) {
       offer_values(out, args[index], word.substr(0, value_at), word.substr(value_at));
     }
   };
@@ -96,7 +141,7 @@ void offer_attached_value(Completion& out, const Command& cmd, std::uint64_t giv
         return !arg.is_positional() && arg.short_name() == word[j];
       });
       if (named == args.end()) return;
-      if (!named->is_flag()) {
+      if (named->takes_value()) {
         return offer_value_of(static_cast<std::size_t>(named - args.begin()),
                               word[j + 1] == '=' ? j + 2 : j + 1);
       }
@@ -113,7 +158,12 @@ Completion complete(const Command& root, ArgvView before, std::string_view curso
     case CursorState::Place::kRefused:
       return {};
     case CursorState::Place::kHelp:
-      if (!at.command->subcommands().empty()) offer_subcommands(out, *at.command, cursor);
+      // `help` takes command names, and `-h`/`--help` for its own help.
+      if (cursor.starts_with('-')) {
+        offer_option(out, builtins::kHelpFlag, cursor);
+      } else if (!at.command->subcommands().empty()) {
+        offer_subcommands(out, *at.command, cursor);
+      }
       return out;
     case CursorState::Place::kOptionValue:
     case CursorState::Place::kList:

@@ -14,7 +14,7 @@ std::vector<const Command*> listed_subcommands(const Command& cmd) {
 std::vector<const Arg*> listed_positionals(const Command& cmd) {
   std::vector<const Arg*> list;
   for (const Arg& arg : cmd.args()) {
-    if (arg.is_positional()) list.push_back(&arg);
+    if (arg.is_positional() && !arg.is_hidden()) list.push_back(&arg);
   }
   return list;
 }
@@ -22,7 +22,7 @@ std::vector<const Arg*> listed_positionals(const Command& cmd) {
 std::vector<const Arg*> listed_options(const Command& cmd) {
   std::vector<const Arg*> list;
   for (const Arg& arg : cmd.args()) {
-    if (!arg.is_positional()) list.push_back(&arg);
+    if (!arg.is_positional() && !arg.is_hidden()) list.push_back(&arg);
   }
   list.push_back(&builtins::kHelpFlag);
   if (!cmd.version().empty()) list.push_back(&builtins::kVersionFlag);

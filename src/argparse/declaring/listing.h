@@ -1,10 +1,10 @@
 // What help lists for a command, in declaration order.
 //
 // Subcommands: the visible ones, then the engine's `help` on a command that
-// has subcommands. Options: the command's options and flags, then `-h/--help`
-// and, where the command declares a version, `-V/--version`. Hidden commands
-// and aliases are never listed. Help, suggestions and the generated shell
-// completions and manual page all take their names from here, so whatever is
+// has subcommands. Options: the command's options, flags and counts, then
+// `-h/--help` and, where the command declares a version, `-V/--version`.
+// Hidden commands, hidden arguments and hidden aliases are never listed. Help, suggestions and the
+// generated shell completions and manual page all take their names from here, so whatever is
 // offered anywhere is what help shows.
 
 #ifndef VESK_ARGPARSE_DECLARING_LISTING_H_
@@ -31,7 +31,7 @@ void visit_listed_subcommands(const Command& cmd, Visit&& visit) {
 
 std::vector<const Command*> listed_subcommands(const Command& cmd);
 
-// The command's positional arguments.
+// The command's positional arguments, but hidden ones.
 std::vector<const Arg*> listed_positionals(const Command& cmd);
 
 std::vector<const Arg*> listed_options(const Command& cmd);

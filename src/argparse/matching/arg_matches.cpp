@@ -1,5 +1,7 @@
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "argparse/matching/wtf8.h"
@@ -14,7 +16,7 @@ void program_defect(std::string_view what, std::string_view id) {
   std::abort();
 }
 
-ArgMatches::ArgMatches(Key /*key*/, const Command& command, ArgvView argv,
+ArgMatches::ArgMatches(detail::MatchKey /*key*/, const Command& command, ArgvView argv,
                        std::pmr::memory_resource* resource)
     : command_(&command), argv_(argv), resource_(resource) {
   // Entries are written before they are read (given_ says which), so their
@@ -34,7 +36,7 @@ ArgMatches::ArgMatches(ArgMatches&& other) noexcept
       sub_(std::exchange(other.sub_, nullptr)),
       sub_index_(other.sub_index_),
       given_(other.given_),
-      taken_(other.taken_) {}
+      from_env_(other.from_env_) {}
 
 ArgMatches& ArgMatches::operator=(ArgMatches&& other) noexcept {
   if (this != &other) {
@@ -47,7 +49,7 @@ ArgMatches& ArgMatches::operator=(ArgMatches&& other) noexcept {
     sub_ = std::exchange(other.sub_, nullptr);
     sub_index_ = other.sub_index_;
     given_ = other.given_;
-    taken_ = other.taken_;
+    from_env_ = other.from_env_;
   }
   return *this;
 }
@@ -56,9 +58,20 @@ void ArgMatches::release() {
   static_assert(sizeof(ArgMatches) % alignof(Entry) == 0,
                 "entries follow a subcommand's match result in its allocation");
   drop_subcommand();
+  // The arrays of lists given, then the entries, which are trivially
+  // destructible: only their storage goes back.
+  const auto args = command_->args();
+  for (std::uint64_t lists = given_; lists != 0; lists &= lists - 1) {
+    const auto index = static_cast<std::size_t>(std::countr_zero(lists));
+    const Entry& e = entries_[index];
+    if (args[index].is_list() && e.capacity > 0) {
+      resource_->deallocate(e.items, e.capacity * detail::list_item_size(args[index].type()),
+                            alignof(std::uint64_t));
+    }
+  }
+  given_ = 0;
   if (owns_entries_) {
-    // Entries are trivially destructible: only their storage goes back.
-    resource_->deallocate(entries_, command_->args().size() * sizeof(Entry), alignof(Entry));
+    resource_->deallocate(entries_, args.size() * sizeof(Entry), alignof(Entry));
   }
   entries_ = nullptr;
   owns_entries_ = false;
@@ -72,68 +85,26 @@ void ArgMatches::drop_subcommand() {
   sub_ = nullptr;
 }
 
-std::size_t ArgMatches::index_of(std::string_view id) const {
-  const std::size_t i = command_->index_of(id);
-  if (i == Command::npos) program_defect("the command does not declare the argument", id);
-  return i;
+void ArgMatches::wrong_command(const Arg& arg) {
+  program_defect("a value asked for of another command than the one matched, for the argument",
+                 arg.id());
 }
 
-void ArgMatches::wrong_type(std::size_t index) const {
-  const auto args = command_->args();
-  if (index >= args.size()) {
-    program_defect("the command declares no argument at the index", std::to_string(index));
+ValueSource ArgMatches::source(std::size_t index) const {
+  if ((given_ & bit(index)) != 0) {
+    return (from_env_ & bit(index)) != 0 ? ValueSource::kEnvironment : ValueSource::kCommandLine;
   }
-  program_defect("value asked for in a type other than the declared one for the argument",
-                 args[index].id());
+  const Arg& arg = command_->args()[index];
+  return !arg.takes_value() || arg.default_value() ? ValueSource::kDefault : ValueSource::kAbsent;
 }
 
-ValueSource ArgMatches::source(std::string_view id) const { return source_at(index_of(id)); }
-
-bool ArgMatches::nothing_given() const { return sub_ == nullptr && given_ == 0; }
+bool ArgMatches::nothing_given() const { return sub_ == nullptr && (given_ & ~from_env_) == 0; }
 
 std::optional<std::string_view> ArgMatches::subcommand_name() const {
   if (sub_ == nullptr) return std::nullopt;
   return sub_->name();
 }
 
-std::optional<ArgMatches> ArgMatches::take_subcommand() {
-  if (sub_ == nullptr) return std::nullopt;
-  // The result taken out refers to entries that live with the one left
-  // behind, so it is moved with them: they are copied to storage of its own.
-  ArgMatches& inner = *sub_;
-  std::optional<ArgMatches> sub(std::in_place, Key(), inner.command(), argv_, resource_);
-  const std::size_t count = inner.command().args().size();
-  for (std::size_t i = 0; i < count; ++i) sub->entries_[i] = inner.entries_[i];
-  sub->given_ = inner.given_;
-  sub->taken_ = inner.taken_;
-  sub->sub_ = std::exchange(inner.sub_, nullptr);
-  sub->sub_index_ = inner.sub_index_;
-  drop_subcommand();
-  return sub;
-}
-
 std::filesystem::path ArgMatches::path_of(std::string_view word) { return path_from_bytes(word); }
-
-std::optional<std::vector<std::string>> ArgMatches::take_many_at(std::size_t index) {
-  check_type(index, ValueType::kText);
-  const ValueSource from = source_at(index);
-  if (from == ValueSource::kAbsent) return std::nullopt;
-  taken_ |= bit(index);
-  std::vector<std::string> values;
-  if (from == ValueSource::kDefault) {
-    values.reserve(1);
-    values.emplace_back(*command_->args()[index].default_value());
-    return values;
-  }
-  const Entry& e = entries_[index];
-  if (e.list_size == 0) {
-    values.reserve(1);
-    values.emplace_back(e.word);
-    return values;
-  }
-  values.reserve(e.list_size);
-  for (std::size_t i = 0; i < e.list_size; ++i) values.emplace_back(argv_[e.number + i]);
-  return values;
-}
 
 }  // namespace vesk::argparse

@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,11 +21,12 @@ namespace vesk::argparse {
 namespace {
 
 constexpr std::size_t npos = Command::npos;
+using Masks = detail::CommandMasks;
 
 // The first positional at `from` or after it, or npos.
 std::size_t next_positional(const Command& cmd, std::size_t from) {
   const std::uint64_t rest =
-      from >= Command::kMaxArgs ? 0 : cmd.positional_mask() & (~std::uint64_t{0} << from);
+      from >= Command::kMaxArgs ? 0 : Masks::positional(cmd) & (~std::uint64_t{0} << from);
   return rest == 0 ? npos : static_cast<std::size_t>(std::countr_zero(rest));
 }
 
@@ -35,27 +38,62 @@ std::size_t find_short(const Command& cmd, char c) {
   return npos;
 }
 
+// `-` followed by digits alone: a negative number rather than an option.
+bool is_negative_number(std::string_view word) {
+  if (word.size() < 2 || word[0] != '-') return false;
+  for (const char c : word.substr(1)) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+// Writes value `i` of a list of `type`: the word, or its number.
+void write_item(void* items, std::size_t i, ValueType type, std::string_view word,
+                std::uint64_t number) {
+  auto* bytes = static_cast<std::byte*>(items);
+  const auto put = [&](auto value) { std::memcpy(bytes + i * sizeof value, &value, sizeof value); };
+  switch (type) {
+    case ValueType::kU64:
+    case ValueType::kI64:
+      put(number);
+      return;
+    case ValueType::kU32:
+    case ValueType::kI32:
+      put(static_cast<std::uint32_t>(number));
+      return;
+    case ValueType::kBool:
+      put(number != 0);
+      return;
+    case ValueType::kText:
+    case ValueType::kPath:
+      put(word);
+      return;
+  }
+}
+
 }  // namespace
 
 class Matcher {
  public:
-  Matcher(ArgvView argv, std::pmr::memory_resource* resource) : argv_(argv), resource_(resource) {}
+  Matcher(ArgvView argv, std::pmr::memory_resource* resource, Environment env)
+      : argv_(argv), resource_(resource), env_(env) {}
 
   Result<ArgMatches> run(const Command& root) {
     // Made where it is returned from: every path returns `result`.
-    Result<ArgMatches> result(std::in_place, ArgMatches::Key(), root, argv_, resource_);
+    Result<ArgMatches> result(std::in_place, detail::MatchKey(), root, argv_, resource_);
     root_ = &result.value();
     if (!match_level<false>(result.value(), 1)) result = std::move(*error_);
     return result;
   }
 
   // Matches the words before the cursor: the checks at the end of a
-  // command's words are left out, and where the words end, or an option
-  // waits for a value that is not there, is recorded instead of refused.
+  // command's words are left out, a value that would be refused is taken as
+  // given, and where the words end, or an option waits for a value that is
+  // not there, is recorded instead of refused.
   CursorState run_to_cursor(const Command& root) {
     CursorState state;
     cursor_ = &state;
-    ArgMatches result(ArgMatches::Key(), root, argv_, resource_);
+    ArgMatches result(detail::MatchKey(), root, argv_, resource_);
     root_ = &result;
     (void)match_level<true>(result, 1);
     return state;
@@ -69,9 +107,10 @@ class Matcher {
 
   // The steps below are made twice: to match a whole line, and to match the
   // words before a cursor (kToCursor), so that matching a line never asks
-  // which of the two it is doing. All but match_level and finish are kept out of line: as
-  // templates, the compiler would inline them into match_level, which costs
-  // an ordinary parse more instructions than it saves.
+  // which of the two it is doing. All but match_level and finish are kept
+  // out of line: as templates, the compiler would inline them into
+  // match_level, which costs an ordinary parse more instructions than it
+  // saves.
   template <bool kToCursor>
   Step match_level(ArgMatches& out, std::size_t pos);
   template <bool kToCursor>
@@ -89,22 +128,33 @@ class Matcher {
     const Command& cmd = out.command();
     const bool settings_apply =
         !has_subcommand && (cmd.is_arg_required_else_help() || cmd.is_subcommand_required());
-    if (!settings_apply && ((cmd.bad_default_mask() | cmd.required_mask()) & ~out.given_) == 0) {
+    if (!settings_apply && ((Masks::late(cmd) | Masks::required(cmd)) & ~out.given_) == 0 &&
+        !Masks::constrained(cmd)) {
       return true;
     }
     return finish_slowly<kToCursor>(out, has_subcommand);
   }
   template <bool kToCursor>
   Step finish_slowly(ArgMatches& out, bool has_subcommand);
+  Step check_relations(const ArgMatches& out);
 
   Step set_flag(ArgMatches& out, std::size_t index);
   template <bool kToCursor>
   Step take_option_value(ArgMatches& out, std::size_t index, std::size_t& i,
                          std::optional<std::string_view> attached);
-  // Reads `word` as a value of argument `index` and stores it as given.
+  // Reads `word` as a value of argument `index` and stores it as given: the
+  // value, or one more of a list's.
+  template <bool kToCursor>
   [[gnu::always_inline]] inline Step store(ArgMatches& out, std::size_t index,
                                            std::string_view word);
+  template <bool kToCursor>
+  Step append(ArgMatches& out, std::size_t index, std::string_view word);
+  // Checks `word` as a value of `arg`, and reads its number where it has one.
   Step read_value(const Arg& arg, std::string_view word, std::uint64_t* number);
+  // Space for `count` values of a list of `arg`'s type, from the resource.
+  void* allocate_items(const Arg& arg, std::size_t count) {
+    return resource_->allocate(count * detail::list_item_size(arg.type()), alignof(std::uint64_t));
+  }
 
   // `open` is the positional that the word could fill after a `--`, or npos.
   ParseError unknown_argument(const ArgMatches& out, refusal::UnknownWord unknown,
@@ -135,11 +185,14 @@ class Matcher {
 
   ArgvView argv_;
   std::pmr::memory_resource* resource_;
+  Environment env_;
   const ArgMatches* root_ = nullptr;
   std::optional<ParseError> error_;
   // The positional that the next plain word of the command being matched
   // fills, or npos, as it stood when the current option word was reached.
   std::size_t open_positional_ = npos;
+  // The environment variable the value being read came from, if any.
+  std::string_view from_env_;
   // Where to record the end of the words, when matching up to a cursor.
   CursorState* cursor_ = nullptr;
 };
@@ -158,7 +211,12 @@ Matcher::Step Matcher::match_level(ArgMatches& out, std::size_t pos) {
         escaped = true;
         continue;
       }
-      if (word.size() > 1 && word[0] == '-') {
+      // A negative number where the next positional takes a signed one is
+      // that positional's value.
+      const bool option_like = word.size() > 1 && word[0] == '-' &&
+                               !(positional != npos && is_signed(cmd.args()[positional].type()) &&
+                                 is_negative_number(word));
+      if (option_like) {
         open_positional_ = positional;
         if (word[1] == '-' && word.size() > 2) {
           if (!match_long<kToCursor>(out, i)) return false;
@@ -184,7 +242,7 @@ Matcher::Step Matcher::match_level(ArgMatches& out, std::size_t pos) {
       return refuse(unknown_argument(out, {.word = word, .after_escape = escaped}, npos));
     }
     if (cmd.args()[positional].is_list()) return match_list<kToCursor>(out, positional, i);
-    if (!store(out, positional, word)) return false;
+    if (!store<kToCursor>(out, positional, word)) return false;
     filled_positional = true;
     positional = next_positional(cmd, positional + 1);
   }
@@ -201,14 +259,28 @@ template <bool kToCursor>
 [[gnu::noinline]] Matcher::Step Matcher::match_list(ArgMatches& out, std::size_t index,
                                                     std::size_t first) {
   const Arg& arg = out.command().args()[index];
-  for (std::size_t i = first; i < argv_.size(); ++i) {
-    const std::string_view word = argv_[i];
+  const std::size_t count = argv_.size() - first;
+  // Text stays a range of the argument vector; other types are read into
+  // an array of their own.
+  void* items = arg.type() == ValueType::kText ? nullptr : allocate_items(arg, count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string_view word = argv_[first + i];
     // Per word of a long line, a text needs only its UTF-8 check;
     // read_value is for other types and for making the error.
-    if (arg.type() == ValueType::kText && is_valid_utf8(word)) continue;
-    if (!read_value(arg, word, nullptr)) return false;
+    if (arg.type() == ValueType::kText && arg.possible_values().empty() && is_valid_utf8(word)) {
+      continue;
+    }
+    std::uint64_t number = 0;
+    if (!read_value(arg, word, &number)) {
+      if constexpr (!kToCursor) return false;
+    }
+    if (items != nullptr) write_item(items, i, arg.type(), word, number);
   }
-  out.entries_[index] = {.word = {}, .number = first, .list_size = argv_.size() - first};
+  out.entries_[index] = {.word = {},
+                         .number = items == nullptr ? first : 0,
+                         .size = count,
+                         .capacity = items == nullptr ? 0 : count,
+                         .items = items};
   out.given_ |= ArgMatches::bit(index);
   if constexpr (kToCursor) return stop_at_cursor(CursorState::Place::kList, out, &arg);
   return finish<kToCursor>(out, /*has_subcommand=*/false);
@@ -241,7 +313,7 @@ template <bool kToCursor>
     return refuse(refusal::version_request(path()));
   }
   const Arg& arg = cmd.args()[index];
-  if (arg.is_flag()) {
+  if (!arg.takes_value()) {
     if (attached) return refuse(refusal::flag_with_value(path(), arg, *attached));
     return set_flag(out, index);
   }
@@ -271,18 +343,23 @@ template <bool kToCursor>
           out, {.word = word, .letter = ascii ? c : '\0', .in_cluster = true}, open_positional_));
     }
     const Arg& arg = cmd.args()[index];
-    if (arg.is_flag()) {
-      if (j + 1 < word.size() && word[j + 1] == '=') {
-        return refuse(refusal::flag_with_value(path(), arg, word.substr(j + 2)));
-      }
+    const bool then_equals = j + 1 < word.size() && word[j + 1] == '=';
+    if (!arg.takes_value()) {
+      if (then_equals) return refuse(refusal::flag_with_value(path(), arg, word.substr(j + 2)));
       if (!set_flag(out, index)) return false;
       continue;
     }
     std::optional<std::string_view> attached;
-    if (j + 1 < word.size()) {
-      std::string_view rest = word.substr(j + 1);
-      if (rest.front() == '=') rest.remove_prefix(1);
-      attached = rest;
+    if (then_equals) {
+      attached = word.substr(j + 2);
+    } else if (j + 1 < word.size()) {
+      // An option given bare takes nothing after its letter but after `=`:
+      // the letters that follow are flags of their own.
+      if (arg.bare_value()) {
+        if (!store<kToCursor>(out, index, *arg.bare_value())) return false;
+        continue;
+      }
+      attached = word.substr(j + 1);
     }
     return take_option_value<kToCursor>(out, index, i, attached);
   }
@@ -290,11 +367,17 @@ template <bool kToCursor>
 }
 
 Matcher::Step Matcher::set_flag(ArgMatches& out, std::size_t index) {
-  if ((out.given_ & ArgMatches::bit(index)) != 0) {
-    return refuse(refusal::given_twice(path(), out.command().args()[index]));
+  const Arg& arg = out.command().args()[index];
+  const std::uint64_t bit = ArgMatches::bit(index);
+  if (arg.is_count()) {
+    const std::uint64_t before = (out.given_ & bit) != 0 ? out.entries_[index].number : 0;
+    out.entries_[index] = {.word = {}, .number = before + 1, .size = 0, .capacity = 0, .items = {}};
+    out.given_ |= bit;
+    return true;
   }
-  out.entries_[index] = {.word = {}, .number = 1, .list_size = 0};
-  out.given_ |= ArgMatches::bit(index);
+  if ((out.given_ & bit) != 0) return refuse(refusal::given_twice(path(), arg));
+  out.entries_[index] = {.word = {}, .number = 1, .size = 0, .capacity = 0, .items = {}};
+  out.given_ |= bit;
   return true;
 }
 
@@ -302,10 +385,14 @@ template <bool kToCursor>
 [[gnu::noinline]] Matcher::Step Matcher::take_option_value(
     ArgMatches& out, std::size_t index, std::size_t& i, std::optional<std::string_view> attached) {
   const Arg& arg = out.command().args()[index];
-  if ((out.given_ & ArgMatches::bit(index)) != 0) return refuse(refusal::given_twice(path(), arg));
+  if ((out.given_ & ArgMatches::bit(index)) != 0 && !arg.is_list()) {
+    return refuse(refusal::given_twice(path(), arg));
+  }
   std::string_view value;
   if (attached) {
     value = *attached;
+  } else if (const auto bare = arg.bare_value()) {
+    value = *bare;
   } else if (i + 1 < argv_.size()) {
     value = argv_[++i];
   } else if constexpr (kToCursor) {
@@ -313,7 +400,7 @@ template <bool kToCursor>
   } else {
     return refuse(refusal::no_value_given(path(), arg));
   }
-  return store(out, index, value);
+  return store<kToCursor>(out, index, value);
 }
 
 Matcher::Step Matcher::read_value(const Arg& arg, std::string_view word, std::uint64_t* number) {
@@ -321,6 +408,7 @@ Matcher::Step Matcher::read_value(const Arg& arg, std::string_view word, std::ui
   switch (arg.type()) {
     case ValueType::kText:
       if (!is_valid_utf8(word)) return refuse(refusal::invalid_utf8(path(), word, &arg));
+      if (!arg.possible_values().empty() && arg.possible_index(word) == Arg::npos) break;
       return true;
     case ValueType::kPath:
       return true;
@@ -331,25 +419,61 @@ Matcher::Step Matcher::read_value(const Arg& arg, std::string_view word, std::ui
     case ValueType::kU32:
       n = parse_unsigned(word, max_value(arg.type()));
       break;
+    case ValueType::kI64:
+    case ValueType::kI32:
+      if (const auto s = parse_signed(word, min_signed(arg.type()), max_signed(arg.type()))) {
+        n = static_cast<std::uint64_t>(*s);
+      }
+      break;
   }
-  if (!n) return refuse(refusal::invalid_value(path(), arg, word));
+  if (!n) return refuse(refusal::invalid_value(path(), arg, word, from_env_));
   if (number != nullptr) *number = *n;
   return true;
 }
 
+template <bool kToCursor>
 inline Matcher::Step Matcher::store(ArgMatches& out, std::size_t index, std::string_view word) {
   const Arg& arg = out.command().args()[index];
+  if (arg.is_list()) return append<kToCursor>(out, index, word);
   std::uint64_t number = 0;
   // Text, the most common, needs only its UTF-8 check, and a path nothing.
-  if (arg.type() == ValueType::kText) {
-    if (!is_valid_utf8(word)) {
+  // Up to a cursor, a value that would be refused is taken as given.
+  if (arg.type() == ValueType::kText && arg.possible_values().empty()) {
+    if (!is_valid_utf8(word) && !kToCursor) {
       return refuse(refusal::invalid_utf8(path(), word, &arg));
     }
-  } else if (arg.type() != ValueType::kPath && !read_value(arg, word, &number)) {
+  } else if (arg.type() != ValueType::kPath && !read_value(arg, word, &number) && !kToCursor) {
     return false;
   }
-  out.entries_[index] = {.word = word, .number = number, .list_size = 0};
+  out.entries_[index] = {.word = word, .number = number, .size = 0, .capacity = 0, .items = {}};
   out.given_ |= ArgMatches::bit(index);
+  return true;
+}
+
+template <bool kToCursor>
+[[gnu::noinline]] Matcher::Step Matcher::append(ArgMatches& out, std::size_t index,
+                                                std::string_view word) {
+  const Arg& arg = out.command().args()[index];
+  std::uint64_t number = 0;
+  if (!read_value(arg, word, &number) && !kToCursor) return false;
+  const std::uint64_t bit = ArgMatches::bit(index);
+  Entry& e = out.entries_[index];
+  if ((out.given_ & bit) == 0) e = {.word = {}, .number = 0, .size = 0, .capacity = 0, .items = {}};
+  if (e.size == e.capacity) {
+    // The values so far move to twice the room; the old room goes back.
+    const std::size_t capacity = e.capacity == 0 ? 4 : 2 * e.capacity;
+    void* items = allocate_items(arg, capacity);
+    if (e.size > 0) {
+      std::memcpy(items, e.items, e.size * detail::list_item_size(arg.type()));
+      resource_->deallocate(e.items, e.capacity * detail::list_item_size(arg.type()),
+                            alignof(std::uint64_t));
+    }
+    e.items = items;
+    e.capacity = capacity;
+  }
+  write_item(e.items, e.size, arg.type(), word, number);
+  ++e.size;
+  out.given_ |= bit;
   return true;
 }
 
@@ -362,23 +486,79 @@ template <bool kToCursor>
     return refuse(
         refusal::help_request(path(), ErrorKind::kDisplayHelpOnMissingArgumentOrSubcommand));
   }
-  // Absent arguments take their defaults where they are taken out. A default
-  // that does not read (never in a checked declaration) is refused as it
-  // would be if given.
+  // Arguments not given take the value of their environment variable, where
+  // it is set and not empty, else their defaults where they are read. A
+  // default that does not read (never in a checked declaration) is refused
+  // as it would be if given.
   const auto args = cmd.args();
-  if (const std::uint64_t bad = cmd.bad_default_mask() & ~out.given_; bad != 0) {
-    const Arg& arg = args[static_cast<std::size_t>(std::countr_zero(bad))];
-    if (!read_value(arg, *arg.default_value(), nullptr)) return false;
+  for (std::uint64_t late = Masks::late(cmd) & ~out.given_; late != 0; late &= late - 1) {
+    const auto index = static_cast<std::size_t>(std::countr_zero(late));
+    const Arg& arg = args[index];
+    if (!arg.env().empty()) {
+      const std::optional<std::string_view> value = env_(arg.env());
+      if (value && !value->empty()) {
+        from_env_ = arg.env();
+        const bool stored = store<kToCursor>(out, index, *value);
+        from_env_ = {};
+        if (!stored) return false;
+        out.from_env_ |= ArgMatches::bit(index);
+        continue;
+      }
+    }
+    if (arg.default_value() && !arg.default_reads() &&
+        !read_value(arg, *arg.default_value(), nullptr)) {
+      return false;
+    }
   }
-  if (!has_subcommand && cmd.is_subcommand_required())
+  if (!has_subcommand && cmd.is_subcommand_required()) {
     return refuse(refusal::missing_subcommand(path()));
-  std::uint64_t missing = cmd.required_mask() & ~out.given_;
-  if (missing == 0) return true;
-  std::vector<const Arg*> absent;
-  for (; missing != 0; missing &= missing - 1) {
-    absent.push_back(&args[static_cast<std::size_t>(std::countr_zero(missing))]);
   }
-  return refuse(refusal::missing_arguments(path(), absent));
+  if (std::uint64_t missing = Masks::required(cmd) & ~out.given_; missing != 0) {
+    std::vector<const Arg*> absent;
+    for (; missing != 0; missing &= missing - 1) {
+      absent.push_back(&args[static_cast<std::size_t>(std::countr_zero(missing))]);
+    }
+    return refuse(refusal::missing_arguments(path(), absent));
+  }
+  return !Masks::constrained(cmd) || check_relations(out);
+}
+
+Matcher::Step Matcher::check_relations(const ArgMatches& out) {
+  const Command& cmd = out.command();
+  const auto args = cmd.args();
+  const auto given = [&](std::size_t index) { return (out.given_ & ArgMatches::bit(index)) != 0; };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (!given(i)) continue;
+    const Arg& arg = args[i];
+    if (const std::string_view other = arg.conflicting_arg(); !other.empty()) {
+      const std::size_t j = cmd.index_of(other);
+      if (j != npos && given(j)) return refuse(refusal::conflict(path(), arg, args[j]));
+    }
+    if (const std::string_view needed = arg.required_arg(); !needed.empty()) {
+      const std::size_t j = cmd.index_of(needed);
+      if (j != npos && !given(j)) return refuse(refusal::requirement(path(), arg, args[j]));
+    }
+  }
+  for (const ArgGroup& group : cmd.groups()) {
+    if (!group.constrains()) continue;
+    std::vector<const Arg*> members;
+    const Arg* first_given = nullptr;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+      bool member = group.has_all_args();
+      for (const std::string_view id : group.members()) member = member || id == args[i].id();
+      if (!member) continue;
+      members.push_back(&args[i]);
+      if (!given(i)) continue;
+      if (first_given != nullptr && group.is_exclusive()) {
+        return refuse(refusal::conflict(path(), args[i], *first_given));
+      }
+      if (first_given == nullptr) first_given = &args[i];
+    }
+    if (first_given == nullptr && group.is_required()) {
+      return refuse(refusal::missing_one_of(path(), members));
+    }
+  }
+  return true;
 }
 
 template <bool kToCursor>
@@ -422,12 +602,20 @@ ParseError Matcher::unknown_argument(const ArgMatches& out, refusal::UnknownWord
   return refusal::unknown_argument(path(), unknown);
 }
 
-Result<ArgMatches> match(const Command& root, ArgvView argv, std::pmr::memory_resource* resource) {
-  return Matcher(argv, resource).run(root);
+std::optional<std::string_view> process_environment(std::string_view name) {
+  const char* value = std::getenv(std::string(name).c_str());
+  if (value == nullptr) return std::nullopt;
+  return std::string_view(value);
+}
+
+Result<ArgMatches> match(const Command& root, ArgvView argv, std::pmr::memory_resource* resource,
+                         Environment env) {
+  return Matcher(argv, resource, env).run(root);
 }
 
 CursorState match_to_cursor(const Command& root, ArgvView before) {
-  return Matcher(before, std::pmr::get_default_resource()).run_to_cursor(root);
+  return Matcher(before, std::pmr::get_default_resource(), &process_environment)
+      .run_to_cursor(root);
 }
 
 }  // namespace vesk::argparse

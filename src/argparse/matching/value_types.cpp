@@ -16,6 +16,10 @@ std::string_view to_string(ValueType type) {
       return "unsigned 64-bit integer";
     case ValueType::kU32:
       return "unsigned 32-bit integer";
+    case ValueType::kI64:
+      return "signed 64-bit integer";
+    case ValueType::kI32:
+      return "signed 32-bit integer";
     case ValueType::kPath:
       return "path";
   }
@@ -30,9 +34,23 @@ std::uint64_t max_value(ValueType type) {
       return std::numeric_limits<std::uint32_t>::max();
     case ValueType::kText:
     case ValueType::kBool:
+    case ValueType::kI64:
+    case ValueType::kI32:
     case ValueType::kPath:
       break;
   }
+  return 0;
+}
+
+std::int64_t min_signed(ValueType type) {
+  if (type == ValueType::kI64) return std::numeric_limits<std::int64_t>::min();
+  if (type == ValueType::kI32) return std::numeric_limits<std::int32_t>::min();
+  return 0;
+}
+
+std::int64_t max_signed(ValueType type) {
+  if (type == ValueType::kI64) return std::numeric_limits<std::int64_t>::max();
+  if (type == ValueType::kI32) return std::numeric_limits<std::int32_t>::max();
   return 0;
 }
 

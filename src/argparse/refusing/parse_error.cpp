@@ -31,6 +31,8 @@ std::string_view to_string(ErrorKind kind) {
       return "FlagGivenValue";
     case ErrorKind::kInvalidUtf8:
       return "InvalidUtf8";
+    case ErrorKind::kArgumentConflict:
+      return "ArgumentConflict";
   }
   return "Unknown";
 }

@@ -48,8 +48,11 @@ ParseError help_extra_word(Path help_path, std::string_view word) {
                {.word = std::string(word), .in_help = true});
 }
 
-ParseError invalid_value(Path path, const Arg& arg, std::string_view word) {
-  return about(path, ErrorKind::kInvalidValue, about_arg(arg, word));
+ParseError invalid_value(Path path, const Arg& arg, std::string_view word, std::string_view env) {
+  Facts facts = about_arg(arg, word);
+  facts.env = env;
+  const Tip tip = invalid_value_tip(arg, word);
+  return about(path, ErrorKind::kInvalidValue, std::move(facts), tip);
 }
 
 ParseError invalid_utf8(Path path, std::string_view word, const Arg* arg) {
@@ -77,6 +80,24 @@ ParseError missing_subcommand(Path path) {
 ParseError missing_arguments(Path path, std::span<const Arg* const> missing) {
   Facts facts;
   facts.arguments.assign(missing.begin(), missing.end());
+  return about(path, ErrorKind::kMissingRequiredArgument, std::move(facts));
+}
+
+ParseError conflict(Path path, const Arg& first, const Arg& second) {
+  Facts facts;
+  facts.arguments = {&first, &second};
+  return about(path, ErrorKind::kArgumentConflict, std::move(facts));
+}
+
+ParseError requirement(Path path, const Arg& arg, const Arg& needed) {
+  Facts facts{.requirement = true};
+  facts.arguments = {&arg, &needed};
+  return about(path, ErrorKind::kMissingRequiredArgument, std::move(facts));
+}
+
+ParseError missing_one_of(Path path, std::span<const Arg* const> members) {
+  Facts facts{.one_of = true};
+  facts.arguments.assign(members.begin(), members.end());
   return about(path, ErrorKind::kMissingRequiredArgument, std::move(facts));
 }
 

@@ -51,7 +51,10 @@ ParseError invalid_subcommand(Path path, std::string_view word, bool in_help = f
 // `help_path` ends with that `help`.
 ParseError help_extra_word(Path help_path, std::string_view word);
 
-ParseError invalid_value(Path path, const Arg& arg, std::string_view word);
+// A value that does not read as `arg`'s type, or is none of its possible
+// values; `env` names the environment variable it came from, if any.
+ParseError invalid_value(Path path, const Arg& arg, std::string_view word,
+                         std::string_view env = {});
 
 // Text that is not valid UTF-8: a value of `arg`, or an option's name when
 // `arg` is null.
@@ -67,6 +70,15 @@ ParseError flag_with_value(Path path, const Arg& arg, std::string_view value);
 ParseError missing_subcommand(Path path);
 
 ParseError missing_arguments(Path path, std::span<const Arg* const> missing);
+
+// `first` and `second`, which exclude each other, were both given.
+ParseError conflict(Path path, const Arg& first, const Arg& second);
+
+// `arg` was given without `needed`, which it requires.
+ParseError requirement(Path path, const Arg& arg, const Arg& needed);
+
+// None of `members` was given, and one is required.
+ParseError missing_one_of(Path path, std::span<const Arg* const> members);
 
 }  // namespace vesk::argparse::refusal
 

@@ -95,4 +95,13 @@ Tip invalid_subcommand_tip(const Command& cmd, const detail::RefusalFacts& facts
   return {};
 }
 
+Tip invalid_value_tip(const Arg& arg, std::string_view word) {
+  const auto values = arg.possible_values();
+  if (values.empty()) return {};
+  ClosestName closest(word);
+  for (std::size_t i = 0; i < values.size(); ++i) closest.consider(values[i].name, i);
+  if (!closest.best()) return {};
+  return {.kind = TipKind::kSimilarValue, .argument = &arg, .value = values[*closest.best()].name};
+}
+
 }  // namespace vesk::argparse

@@ -6,6 +6,9 @@
 #ifndef VESK_ARGPARSE_REFUSING_TIP_H_
 #define VESK_ARGPARSE_REFUSING_TIP_H_
 
+#include <string_view>
+
+#include "vesk/argparse/arg.h"
 #include "vesk/argparse/command.h"
 #include "vesk/argparse/error.h"
 
@@ -16,6 +19,9 @@ Tip unknown_argument_tip(const Command& cmd, const detail::RefusalFacts& facts);
 
 // For a word that names no subcommand of `cmd`.
 Tip invalid_subcommand_tip(const Command& cmd, const detail::RefusalFacts& facts);
+
+// For a word that is not a value of `arg`: a possible value like it.
+Tip invalid_value_tip(const Arg& arg, std::string_view word);
 
 }  // namespace vesk::argparse
 

@@ -15,8 +15,24 @@ namespace vesk::argparse::format {
 
 namespace {
 
-// What a value of `type` must look like.
-std::string expectation(ValueType type) {
+std::string in_quotes(std::string_view text) {
+  std::string out = "'";
+  out += text;
+  out += '\'';
+  return out;
+}
+
+// What a value of `arg` must look like.
+std::string expectation(const Arg& arg) {
+  const ValueType type = arg.type();
+  if (const auto values = arg.possible_values(); !values.empty()) {
+    std::string out = values.size() == 1 ? "" : "one of ";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (i > 0) out += i + 1 == values.size() ? " or " : ", ";
+      out += in_quotes(values[i].name);
+    }
+    return out;
+  }
   switch (type) {
     case ValueType::kBool:
       return "'true' or 'false'";
@@ -24,18 +40,15 @@ std::string expectation(ValueType type) {
     case ValueType::kU32:
       return "an " + std::string(to_string(type)) + " (0 to " + std::to_string(max_value(type)) +
              ")";
+    case ValueType::kI64:
+    case ValueType::kI32:
+      return "a " + std::string(to_string(type)) + " (" + std::to_string(min_signed(type)) +
+             " to " + std::to_string(max_signed(type)) + ")";
     case ValueType::kText:
     case ValueType::kPath:
       break;
   }
   return std::string(to_string(type));
-}
-
-std::string in_quotes(std::string_view text) {
-  std::string out = "'";
-  out += text;
-  out += '\'';
-  return out;
 }
 
 // The word at fault: `-z` for an unknown letter of a cluster, else the word.
@@ -90,6 +103,9 @@ Tip usable_tip(const ParseError& error) {
     case TipKind::kUnsignedValue:
       if (tip.argument != nullptr) return tip;
       break;
+    case TipKind::kSimilarValue:
+      if (!tip.value.empty()) return tip;
+      break;
     case TipKind::kNone:
     case TipKind::kSubcommandAfterEscape:
     case TipKind::kEscapeValue:
@@ -121,7 +137,9 @@ std::vector<Fragment> message(const ParseError& error) {
       if (first == nullptr) return {{"invalid value "}, invalid(quoted_word(facts.word))};
       return {{"invalid value "},
               invalid(quoted_word(facts.word)),
-              {" for " + in_quotes(arguments) + ": expected " + expectation(first->type())}};
+              {" for " + in_quotes(arguments) +
+               (facts.env.empty() ? std::string() : " from " + std::string(facts.env)) +
+               ": expected " + expectation(*first)}};
     case ErrorKind::kInvalidUtf8: {
       std::vector<Fragment> fragments{{"invalid UTF-8 was detected in "},
                                       invalid(quoted_word(facts.word))};
@@ -140,10 +158,23 @@ std::vector<Fragment> message(const ParseError& error) {
     case ErrorKind::kMissingSubcommand:
       return {{in_quotes(command_path(chain)) + " requires a subcommand but one was not provided"}};
     case ErrorKind::kMissingRequiredArgument:
+      if (facts.requirement && facts.arguments.size() == 2) {
+        return {{"the argument " + in_quotes(describe_arg(*facts.arguments[0])) + " requires "},
+                invalid(in_quotes(describe_arg(*facts.arguments[1]))),
+                {", which was not given"}};
+      }
+      if (facts.one_of) {
+        return {{"one of these arguments is required but none was provided: "}, invalid(arguments)};
+      }
       return {{facts.arguments.size() == 1 ? "the following required argument was not provided: "
                                            : "the following required arguments were not "
                                              "provided: "},
               invalid(arguments)};
+    case ErrorKind::kArgumentConflict:
+      if (facts.arguments.size() != 2) break;
+      return {{"the argument "},
+              invalid(in_quotes(describe_arg(*facts.arguments[0]))),
+              {" cannot be used with " + in_quotes(describe_arg(*facts.arguments[1]))}};
   }
   return {};
 }
@@ -157,6 +188,8 @@ std::string suggestion(const ParseError& error) {
       return nested_command_line(error);
     case TipKind::kSimilarArgument:
       return long_spelling(*tip.argument);
+    case TipKind::kSimilarValue:
+      return std::string(tip.value);
     case TipKind::kNone:
     case TipKind::kSubcommandAfterEscape:
     case TipKind::kEscapeValue:
@@ -176,6 +209,8 @@ std::vector<Fragment> tip(const ParseError& error) {
       return {{"a similar subcommand exists: "}, valid(in_quotes(suggestion(error)))};
     case TipKind::kSimilarArgument:
       return {{"a similar argument exists: "}, valid(in_quotes(suggestion(error)))};
+    case TipKind::kSimilarValue:
+      return {{"a similar value exists: "}, valid(in_quotes(suggestion(error)))};
     case TipKind::kNestedSubcommand:
       return {invalid(in_quotes(facts.word)),
               {" is a subcommand of " + in_quotes(tip.command->name()) + ": try "},

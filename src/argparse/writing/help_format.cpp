@@ -25,14 +25,30 @@ constexpr std::size_t kNamesIndent = kIndent + 4;
 static_assert(kNamesIndent + 2 <= kMinWidth, "a left column's later lines hold a character");
 
 // One row of a Commands, Arguments or Options section: the left column as
-// fragments after `pad` spaces, its help text and its default note (kept on
+// fragments after `pad` spaces, its help text and its notes (each kept on
 // one line where it fits).
 struct Item {
   std::vector<Fragment> left;
   std::string help;
-  std::string note;
+  std::vector<std::string> notes;
   std::size_t pad = 0;
 };
+
+// `[aliases: a, b]` for the visible ones of `aliases`, each after `prefix`;
+// else empty.
+template <class Named>
+std::string aliases_note(const Named& named, std::string_view prefix) {
+  std::string note;
+  const auto aliases = named.aliases();
+  for (std::size_t i = 0; i < aliases.size(); ++i) {
+    if (!named.is_visible_alias(i)) continue;
+    note += note.empty() ? "[aliases: " : ", ";
+    note += prefix;
+    note += aliases[i];
+  }
+  if (!note.empty()) note += ']';
+  return note;
+}
 
 std::size_t columns(std::span<const Fragment> fragments) {
   std::size_t n = 0;
@@ -62,20 +78,24 @@ Item option_item(const Arg& arg) {
   }
   if (!long_name.empty()) item.left.push_back({long_name, Role::kLiteral});
   if (arg.is_option()) {
-    item.left.push_back({" "});
+    // An option given bare takes its value only after `=`.
+    item.left.push_back({arg.bare_value() ? "[=" : " "});
     append_value_label(item.left, arg);
+    if (arg.bare_value()) item.left.push_back({"]"});
+  } else if (arg.is_count()) {
+    item.left.push_back({"..."});
   }
   item.help = arg.help();
-  item.note = default_note(arg);
+  item.notes = notes(arg);
   return item;
 }
 
-// An item's help text and default note, for flow.
+// An item's help text and notes, for flow.
 std::vector<Fragment> help_fragments(const Item& item) {
   std::vector<Fragment> fragments{{item.help}};
-  if (!item.note.empty()) {
-    if (!item.help.empty()) fragments.push_back({" "});
-    fragments.push_back({item.note, Role::kPlain, /*whole=*/true});
+  for (const std::string& note : item.notes) {
+    if (fragments.size() > 1 || !item.help.empty()) fragments.push_back({" "});
+    fragments.push_back({note, Role::kPlain, /*whole=*/true});
   }
   return fragments;
 }
@@ -90,7 +110,7 @@ void write_section(StyledText& out, std::string_view title, const std::vector<It
   for (const Item& item : items) {
     out.spaces(kIndent + item.pad);
     const std::size_t used = flow(out, item.left, kIndent + item.pad, kNamesIndent, width);
-    if (!item.help.empty() || !item.note.empty()) {
+    if (!item.help.empty() || !item.notes.empty()) {
       const std::vector<Fragment> fragments = help_fragments(item);
       if (next_line || used + kGap > column) {
         const std::size_t indent = next_line ? std::min(kNextLineIndent, width / 2) : column;
@@ -118,6 +138,14 @@ std::vector<std::vector<Fragment>> usage_words(const Command& cmd) {
   if (std::any_of(args.begin(), args.end(), [](const Arg& a) { return !a.is_positional(); })) {
     placeholder("[", "OPTIONS", "]");
   }
+  // Required options are shown one by one, as they must be given.
+  for (const Arg* arg : listed_options(cmd)) {
+    if (!arg->is_option() || !arg->is_required()) continue;
+    words.push_back({{long_spelling(*arg).empty() ? short_spelling(*arg) : long_spelling(*arg),
+                      Role::kLiteral}});
+    words.back().push_back({" "});
+    append_value_label(words.back(), *arg);
+  }
   for (const Arg* arg : listed_positionals(cmd)) {
     words.emplace_back();
     append_value_label(words.back(), *arg);
@@ -139,15 +167,27 @@ void append_fragments(StyledText& out, std::span<const Fragment> fragments) {
 
 }  // namespace
 
-std::string default_note(const Arg& arg) {
-  const auto def = arg.default_value();
-  if (!def || arg.is_flag()) return {};
-  return "[default: " + std::string(*def) + "]";
+std::vector<std::string> notes(const Arg& arg) {
+  std::vector<std::string> out;
+  if (!arg.env().empty()) out.push_back("[env: " + std::string(arg.env()) + "]");
+  if (const auto def = arg.default_value(); def && arg.takes_value()) {
+    out.push_back("[default: " + std::string(*def) + "]");
+  }
+  if (const auto values = arg.possible_values(); !values.empty()) {
+    std::string note = "[possible values: ";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (i > 0) note += ", ";
+      note += values[i].name;
+    }
+    out.push_back(note + "]");
+  }
+  if (std::string note = aliases_note(arg, "--"); !note.empty()) out.push_back(std::move(note));
+  return out;
 }
 
 std::string argument_help(const Arg& arg) {
   std::string help(arg.help());
-  if (std::string note = default_note(arg); !note.empty()) {
+  for (const std::string& note : notes(arg)) {
     if (!help.empty()) help += ' ';
     help += note;
   }
@@ -201,11 +241,16 @@ StyledText help(Path path, std::size_t width) {
   std::vector<Item> arguments;
   std::vector<Item> opts;
   for (const Command* sub : listed_subcommands(cmd)) {
-    commands.push_back(
-        {{{std::string(sub->name()), Role::kLiteral}}, std::string(sub->about()), {}});
+    std::vector<std::string> alias_notes;
+    if (std::string note = aliases_note(*sub, ""); !note.empty()) {
+      alias_notes.push_back(std::move(note));
+    }
+    commands.push_back({{{std::string(sub->name()), Role::kLiteral}},
+                        std::string(sub->about()),
+                        std::move(alias_notes)});
   }
   for (const Arg* arg : listed_positionals(cmd)) {
-    Item item{{}, std::string(arg->help()), default_note(*arg)};
+    Item item{{}, std::string(arg->help()), notes(*arg)};
     append_value_label(item.left, *arg);
     arguments.push_back(std::move(item));
   }

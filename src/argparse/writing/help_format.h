@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "argparse/writing/styled_text.h"
 #include "vesk/argparse/arg.h"
@@ -40,10 +41,12 @@ StyledText usage_line(Path path, std::size_t width);
 // `name version`, as `prog 1.2.3`.
 std::string version(const Command& root);
 
-// `[default: 500]` for an option or positional with a default; else empty.
-std::string default_note(const Arg& arg);
+// The notes that help shows after an argument's help text, in this order:
+// `[env: NAME]`, `[default: 500]`, `[possible values: a, b]` and
+// `[aliases: --x]` (the visible ones), where the argument has them.
+std::vector<std::string> notes(const Arg& arg);
 
-// An argument's help text with its default note after it.
+// An argument's help text with its notes after it.
 std::string argument_help(const Arg& arg);
 
 }  // namespace vesk::argparse::format

@@ -101,8 +101,10 @@ std::string describe_arg(const Arg& arg) {
   if (arg.is_positional()) return value_label(arg);
   std::string out = arg.long_name().empty() ? short_spelling(arg) : long_spelling(arg);
   if (arg.is_option()) {
-    out += ' ';
+    // An option given bare takes its value only after `=`.
+    out += arg.bare_value() ? "[=" : " ";
     out += value_label(arg);
+    if (arg.bare_value()) out += ']';
   }
   return out;
 }
