@@ -78,6 +78,19 @@ TEST(Format, UsageLineWraps) {
     EXPECT_EQ(format::usage_line(path, c.width).text(), c.text) << c.width;
 }
 
+// A required option's word, `--name <NAME>`, moves to the next line whole;
+// wider than a line, it breaks at its space.
+TEST(Format, UsageWordsStayWhole) {
+  static constexpr Arg kArgs[] = {Arg::option("name").required(),
+                                  Arg::positional("alpha").required()};
+  static constexpr Command kNamed = Command("c").args(kArgs);
+  const Command* const path[] = {&kNamed};
+  EXPECT_EQ(format::usage_line(path, 30).text(),
+            "Usage: c [OPTIONS]\n         --name <NAME> <ALPHA>\n");
+  EXPECT_EQ(format::usage_line(path, 20).text(),
+            "Usage: c [OPTIONS]\n         --name\n         <NAME>\n         <ALPHA>\n");
+}
+
 // An argument's help with its default note: after the help, or alone; a
 // flag's default is no note.
 TEST(Format, ArgumentHelpWithItsDefault) {
