@@ -6,17 +6,18 @@
 
 #include <string>
 
-#include "frontend/completion_protocol.h"
 #include "vesk/cli/parse.h"
 #include "vesk/cli/render.h"
 #include "vesk/cli/root.h"
+#include "vesk/frontend/completion.h"
 #include "vesk/frontend/report.h"
 
 int main(int argc, char** argv) {
   vesk::frontend::prepare_process();
   const vesk::frontend::CommandLine args(argc, argv);
-  if (const auto shell = vesk::frontend::completion_request(vesk::cli::kProgramName)) {
-    return vesk::frontend::answer_completion(vesk::cli::build_root_command(), args.view(), *shell);
+  if (const auto status =
+          vesk::frontend::answer_completion_request(vesk::cli::build_root_command(), args.view())) {
+    return *status;
   }
   const auto parsed = vesk::cli::parse_command_line(args.view());
   if (!parsed) return vesk::frontend::report(parsed.error());

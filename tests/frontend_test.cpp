@@ -212,7 +212,7 @@ TEST(Frontend, OutcomesOnStandardOutputAndError) {
        2,
        "",
        "error: unexpected argument '--version' found\n\n"
-       "  tip: to pass '--version' as a value, use '-- --version'\n\n"
+       "  tip: '--version' is an option of 'vesk': give it before 'setup'\n\n"
        "Usage: vesk setup <ID> [MODE]\n\n"
        "For more information, try 'vesk setup --help'.\n"},
       {{"stop", "--all", "--all"},
@@ -635,6 +635,15 @@ TEST(Frontend, TipsNameWhatWouldWork) {
       {{"poll", "x", "-timeout", "5"}, "a similar argument exists: '--timeout'"},
       {{"poll", "x", "--TIMEOUT", "5"}, "a similar argument exists: '--timeout'"},
       {{"poll", "x", "--Session-Id=y"}, "a similar argument exists: '--session-id'"},
+      // A letter in the other case, a name in another case.
+      {{"-v"}, "a similar argument exists: '-V'"},
+      {{"SETUP", "x"}, "a similar subcommand exists: 'setup'"},
+      {{"live", "STOP"}, "a similar subcommand exists: 'stop'"},
+      // No name before `=`: no option is like it.
+      {{"send", "bob", "x", "--=x"}, ""},
+      // An option of a command above: it goes before the subcommand.
+      {{"setup", "--version"}, "'--version' is an option of 'vesk': give it before 'setup'"},
+      {{"live", "start", "x", "-V"}, "'-V' is an option of 'vesk': give it before 'live'"},
       {{"live", "stop", "-all"}, "a similar argument exists: '--all'"},
       // The one-dash form is read as the long name it slips from, in any case.
       {{"poll", "x", "-pul", "5"}, "a similar argument exists: '--pulse-interval'"},

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontend/platform.h"
+#include "vesk/frontend/completion.h"
 #include "vesk/frontend/report.h"
 
 namespace vesk::frontend {
@@ -111,6 +112,17 @@ int answer_completion(const argparse::Command& root, argparse::ArgvView args,
     return reply.status;
   }
   return write_output(root.name(), reply.out);
+}
+
+}  // namespace vesk::frontend
+
+namespace vesk::frontend {
+
+std::optional<int> answer_completion_request(const argparse::Command& root,
+                                             argparse::ArgvView args) {
+  const std::optional<std::string> shell = completion_request(root.name());
+  if (!shell) return std::nullopt;
+  return answer_completion(root, args, *shell);
 }
 
 }  // namespace vesk::frontend

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the example program (examples/main.cpp) on a few command lines and
+# Runs the example program (examples/vesk/vesk_example.cpp) on a few command lines and
 # checks, for each, the exit status, the stream written to, a line that it
 # holds, and that the other stream stays empty.
 # Usage: example_test.sh EXAMPLE_BINARY VERSION

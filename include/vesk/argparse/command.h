@@ -155,6 +155,7 @@ class Command {
     c.required_mask_ = 0;
     c.positional_mask_ = 0;
     c.late_mask_ = 0;
+    c.list_mask_ = 0;
     c.related_ = false;
     for (const ArgGroup& g : c.groups()) c.related_ = c.related_ || g.constrains();
     for (std::size_t i = 0; i < list.size() && i < kMaxArgs; ++i) {
@@ -162,6 +163,7 @@ class Command {
       const Arg& a = list[i];
       if (a.is_required()) c.required_mask_ |= bit;
       if (a.is_positional()) c.positional_mask_ |= bit;
+      if (a.is_list()) c.list_mask_ |= bit;
       if ((a.default_value() && !a.default_reads()) || !a.env().empty()) c.late_mask_ |= bit;
       if (!a.required_arg().empty() || !a.conflicting_arg().empty()) c.related_ = true;
     }
@@ -305,6 +307,7 @@ class Command {
   std::uint64_t required_mask_ = 0;
   std::uint64_t positional_mask_ = 0;
   std::uint64_t late_mask_ = 0;
+  std::uint64_t list_mask_ = 0;
   std::span<const Command* const> subcommands_;
   NameLookup subcommand_lookup_;
   std::uint16_t visible_aliases_ = 0;  // bit i: alias i is listed
@@ -352,6 +355,8 @@ struct CommandMasks {
   // even when it was not given: from its environment variable, or from a
   // default that does not read as its type (check.h refuses that one).
   static constexpr std::uint64_t late(const Command& c) { return c.late_mask_; }
+  // Bit i: argument i is a list.
+  static constexpr std::uint64_t lists(const Command& c) { return c.list_mask_; }
   // Whether an argument requires, or conflicts with, another, or a group
   // constrains its members.
   static constexpr bool constrained(const Command& c) { return c.related_; }

@@ -59,6 +59,7 @@ enum class TipKind : unsigned char {
   kEscapeValue,            // the word reads as a value: `-- WORD` passes it
   kUnsignedValue,          // `argument`, the open positional, takes an unsigned number
   kSimilarValue,           // `value`: a possible value of `argument` like the word
+  kOptionOfAncestor,       // `command`, above the one concerned, takes the word
 };
 
 struct Tip {

@@ -61,10 +61,11 @@ void ArgMatches::release() {
   // The arrays of lists given, then the entries, which are trivially
   // destructible: only their storage goes back.
   const auto args = command_->args();
-  for (std::uint64_t lists = given_; lists != 0; lists &= lists - 1) {
+  const std::uint64_t given_lists = given_ & detail::CommandMasks::lists(*command_);
+  for (std::uint64_t lists = given_lists; lists != 0; lists &= lists - 1) {
     const auto index = static_cast<std::size_t>(std::countr_zero(lists));
     const Entry& e = entries_[index];
-    if (args[index].is_list() && e.capacity > 0) {
+    if (e.capacity > 0) {
       resource_->deallocate(e.items, e.capacity * detail::list_item_size(args[index].type()),
                             alignof(std::uint64_t));
     }

@@ -33,7 +33,7 @@ ParseError unknown_argument(Path path, const UnknownWord& unknown) {
               .open_positional = unknown.open_positional,
               .after_escape = unknown.after_escape,
               .in_cluster = unknown.in_cluster};
-  const Tip tip = unknown_argument_tip(*path.back(), facts);
+  const Tip tip = unknown_argument_tip(path, facts);
   return about(path, ErrorKind::kUnknownArgument, std::move(facts), tip);
 }
 

@@ -6,6 +6,7 @@
 #ifndef VESK_ARGPARSE_REFUSING_TIP_H_
 #define VESK_ARGPARSE_REFUSING_TIP_H_
 
+#include <span>
 #include <string_view>
 
 #include "vesk/argparse/arg.h"
@@ -14,8 +15,8 @@
 
 namespace vesk::argparse {
 
-// For a word that no argument of `cmd` takes.
-Tip unknown_argument_tip(const Command& cmd, const detail::RefusalFacts& facts);
+// For a word that no argument of the last of `path` (the root first) takes.
+Tip unknown_argument_tip(std::span<const Command* const> path, const detail::RefusalFacts& facts);
 
 // For a word that names no subcommand of `cmd`.
 Tip invalid_subcommand_tip(const Command& cmd, const detail::RefusalFacts& facts);

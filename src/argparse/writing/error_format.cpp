@@ -106,6 +106,9 @@ Tip usable_tip(const ParseError& error) {
     case TipKind::kSimilarValue:
       if (!tip.value.empty()) return tip;
       break;
+    case TipKind::kOptionOfAncestor:
+      if (tip.command != nullptr) return tip;
+      break;
     case TipKind::kNone:
     case TipKind::kSubcommandAfterEscape:
     case TipKind::kEscapeValue:
@@ -186,8 +189,15 @@ std::string suggestion(const ParseError& error) {
       return std::string(tip.command->name());
     case TipKind::kNestedSubcommand:
       return nested_command_line(error);
-    case TipKind::kSimilarArgument:
+    case TipKind::kSimilarArgument: {
+      // A short name for a short word (`-V` for `-v`), else the long name.
+      const std::string_view word = error.facts().word;
+      const bool short_word = word.size() == 2 && word[0] == '-' && word[1] != '-';
+      if (short_word && tip.argument->short_name() != '\0') return short_spelling(*tip.argument);
       return long_spelling(*tip.argument);
+    }
+    case TipKind::kOptionOfAncestor:
+      return std::string(tip.command->name());
     case TipKind::kSimilarValue:
       return std::string(tip.value);
     case TipKind::kNone:
@@ -211,6 +221,17 @@ std::vector<Fragment> tip(const ParseError& error) {
       return {{"a similar argument exists: "}, valid(in_quotes(suggestion(error)))};
     case TipKind::kSimilarValue:
       return {{"a similar value exists: "}, valid(in_quotes(suggestion(error)))};
+    case TipKind::kOptionOfAncestor: {
+      // The command after the one that takes the word: the word goes before it.
+      const std::span<const Command* const> chain = error.commands();
+      std::size_t at = 0;
+      while (at + 1 < chain.size() && chain[at] != tip.command) ++at;
+      return {
+          invalid(quoted_word(facts.word)),
+          {" is an option of "},
+          valid(in_quotes(tip.command->name())),
+          {": give it before " + in_quotes(chain[at + 1 < chain.size() ? at + 1 : at]->name())}};
+    }
     case TipKind::kNestedSubcommand:
       return {invalid(in_quotes(facts.word)),
               {" is a subcommand of " + in_quotes(tip.command->name()) + ": try "},
