@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (*second) {
     check_accepted(second->value());
   } else {
-    vesk::fuzz::check_refused(second->error(), words);
+    vesk::fuzz::check_refused(second->error(), words, vesk::argparse::kMinWidth + size % 64);
   }
   return 0;
 }

@@ -12,7 +12,8 @@
 //   rendering escapes no byte as \xHH;
 // - a refusal holds what refusal_checks.h checks: a kind and a message, the
 //   word it shows part of a given word, its texts valid UTF-8 with the
-//   words in them escaped and bounded.
+//   words in them escaped and bounded, no line wider than the width it is
+//   laid out for (one from kMinWidth up that the input picks).
 // A broken property aborts with a description on standard error, which the
 // fuzzer reports as a crash with the input that caused it.
 
@@ -105,7 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (*second) {
     check_accepted(second->value(), words_are_utf8);
   } else {
-    vesk::fuzz::check_refused(second->error(), words);
+    // A width from kMinWidth up that the input picks.
+    // A width from kMinWidth up that the input picks.
+    vesk::fuzz::check_refused(second->error(), words, vesk::argparse::kMinWidth + size % 64);
   }
   return 0;
 }

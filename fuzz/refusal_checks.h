@@ -11,7 +11,9 @@
 //   line feeds, the styled text none but line feeds and the escape sequences
 //   of its styles, and no word longer than spelling.h's kLongestShownWord
 //   appears whole (not checked where help is shown, whose text is the
-//   grammar's own).
+//   grammar's own);
+// - laid out for the width the caller picks (kMinWidth or more), no line
+//   is wider than that width in display columns.
 // A broken property aborts with a description on standard error, which the
 // fuzzer reports as a crash with the input that caused it.
 
@@ -26,6 +28,7 @@
 #include <string_view>
 
 #include "argparse/writing/spelling.h"
+#include "argparse/writing/text_width.h"
 #include "vesk/argparse/error.h"
 #include "vesk/argparse/output.h"
 #include "vesk/argparse/value.h"
@@ -73,16 +76,10 @@ inline bool has_unescaped_control(std::string_view text, bool styles) {
   return false;
 }
 
-inline std::size_t code_points(std::string_view utf8) {
-  std::size_t count = 0;
-  for (const char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return count;
-}
-
 // Checks what must hold of `error`, the outcome of parsing `words` (the
-// program name first).
+// program name first), laid out for `width` columns.
 inline void check_refused(const argparse::ParseError& error,
-                          std::span<const std::string_view> words) {
+                          std::span<const std::string_view> words, std::size_t width) {
   const std::string debug = debug_string(error);
   if (to_string(error.kind()) == "Unknown") broken("a refusal has a kind of its own", debug);
   if (error_message(error).empty()) broken("a refusal has a message", debug);
@@ -114,11 +111,21 @@ inline void check_refused(const argparse::ParseError& error,
       broken("the text shown for a refusal escapes every control character", shown);
     }
   }
+  const std::string laid_out = argparse::render_error(error, {.width = width});
+  for (std::size_t begin = 0; begin < laid_out.size();) {
+    const std::size_t end = laid_out.find('\n', begin);
+    const std::string_view line = std::string_view(laid_out).substr(begin, end - begin);
+    if (argparse::display_width(line) > width) {
+      broken("no line of a refusal is wider than its width",
+             std::to_string(width) + " columns:\n" + laid_out);
+    }
+    begin = end == std::string::npos ? laid_out.size() : end + 1;
+  }
   if (error.shows_help()) return;
   const std::string unwrapped = argparse::render_error(error, {.width = kUnwrapped});
   for (std::size_t i = 1; i < words.size(); ++i) {
     const std::string word = argparse::to_utf8_lossy(words[i]);
-    if (code_points(word) > argparse::kLongestShownWord &&
+    if (argparse::display_width(word) > argparse::kLongestShownWord &&
         unwrapped.find(word) != std::string::npos) {
       broken("the text shown for a refusal shows no long word whole", unwrapped);
     }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "argparse/declaring/listing.h"
+#include "argparse/writing/text_width.h"
 #include "conformance_vectors.h"
 #include "frontend/completion_protocol.h"
 #include "run_program.h"
@@ -105,12 +106,8 @@ std::string unwrapped(std::string_view text) {
   return out;
 }
 
-// Display columns of a line: one per code point.
-std::size_t columns(std::string_view line) {
-  std::size_t n = 0;
-  for (const char c : line) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
-}
+// Display columns of a line, as the engine measures them.
+std::size_t columns(std::string_view line) { return vesk::argparse::display_width(line); }
 
 // Every listed command, as the words that name it after `vesk`.
 void collect_paths(const vesk::argparse::Command& cmd, std::vector<std::string>& path,
@@ -699,6 +696,16 @@ TEST(Frontend, ErrorsWrapAtTheTerminalWidth) {
   // A value with spaces stays whole on its line.
   const RunResult spaced = vesk_run(refusals[2], {.err = Sink::kTerminal, .columns = 40});
   EXPECT_NE(spaced.err.find("'a b c d e f g h i j k l m n o p'"), std::string::npos) << spaced.err;
+  // Wide characters take two columns: the word goes to the next line whole,
+  // where counted one a character it would have run past the edge.
+  const std::string nihongo = "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E";  // 日本語
+  const std::vector<std::string> wide_word = {"poll", "--" + nihongo + nihongo};
+  const RunResult wide = vesk_run(wide_word, {.err = Sink::kTerminal, .columns = 40});
+  const std::string err = unstyled(wide.err);
+  EXPECT_NE(err.find("error: unexpected argument\n       '--" + nihongo + nihongo + "' found\n"),
+            std::string::npos)
+      << wide.err;
+  for (const std::string& line : lines_of(err)) EXPECT_LE(columns(line), 40u) << line;
 }
 
 // A `[default: ...]` never breaks across lines, whatever the width.
@@ -838,8 +845,8 @@ TEST(Frontend, ReadmeStatesTheStyleRules) {
   }
 }
 
-// What the README and the library's guide say of the version, the widths and
-// the exit statuses is what the code declares.
+// What the README and the guides say of the version, the widths and the exit
+// statuses is what the code declares.
 TEST(Frontend, DocsStateTheDeclaredFacts) {
   const auto read = [](const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -848,6 +855,7 @@ TEST(Frontend, DocsStateTheDeclaredFacts) {
   };
   const std::string readme = read(VESK_README);
   const std::string library = read(VESK_DOCS_DIR "/library.md");
+  const std::string unicode = read(VESK_DOCS_DIR "/unicode.md");
   using vesk::argparse::kDefaultWidth;
   using vesk::frontend::kMaxWidth;
   const std::string version =
@@ -858,6 +866,7 @@ TEST(Frontend, DocsStateTheDeclaredFacts) {
       {&readme, "wrapped at " + std::to_string(kDefaultWidth) + " columns"},
       {&library, "width up to " + std::to_string(kMaxWidth) + " columns, else " +
                      std::to_string(kDefaultWidth)},
+      {&unicode, "`kMinWidth`, " + std::to_string(vesk::argparse::kMinWidth) + " columns"},
       {&library, "statuses: " + std::to_string(vesk::frontend::kExitOk) + ", " +
                      std::to_string(vesk::frontend::kExitOutputFailed) +
                      " with a message when standard output fails, " +

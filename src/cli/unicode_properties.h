@@ -1,8 +1,8 @@
 // The two Unicode properties that rendering needs: the general category and
 // Grapheme_Extend, looked up in tables generated from the Unicode Character
-// Database (unicode_tables.h, by scripts/gen_unicode_tables.py). Code points
-// above U+10FFFF have no properties and must not be looked up; surrogates can
-// be (they are Cs).
+// Database (unicode_property_tables.h, by scripts/gen_unicode_tables.py).
+// Code points above U+10FFFF have no properties and must not be looked up;
+// surrogates can be (they are Cs).
 
 #ifndef VESK_CLI_UNICODE_PROPERTIES_H_
 #define VESK_CLI_UNICODE_PROPERTIES_H_
@@ -14,39 +14,9 @@
 
 namespace vesk::cli::unicode {
 
-// In the order the generator numbers them.
-enum class GeneralCategory : std::uint8_t {
-  kLu,
-  kLl,
-  kLt,
-  kLm,
-  kLo,
-  kMn,
-  kMc,
-  kMe,
-  kNd,
-  kNl,
-  kNo,
-  kPc,
-  kPd,
-  kPs,
-  kPe,
-  kPi,
-  kPf,
-  kPo,
-  kSm,
-  kSc,
-  kSk,
-  kSo,
-  kZs,
-  kZl,
-  kZp,
-  kCc,
-  kCf,
-  kCs,
-  kCo,
-  kCn,
-};
+// The general categories, in the order the generator numbers them;
+// unicode_tables::kCategoryNames names them in the same order.
+using unicode_tables::GeneralCategory;
 
 // The version of the Unicode Character Database the tables come from.
 inline constexpr std::string_view kVersion = unicode_tables::kVersion;

@@ -2,9 +2,9 @@
 // DerivedCoreProperties.txt of Unicode 15.0.0; do not edit.
 //
 // kProperties[kBlocks[cp >> kBlockShift] * kBlockSize + (cp & (kBlockSize - 1))]
-// holds the general category of code point cp (its GeneralCategory value in
-// unicode.h) in the low five bits and kGraphemeExtendBit when cp has the
-// Grapheme_Extend property.
+// holds the general category of code point cp (its GeneralCategory value) in
+// the low five bits and kGraphemeExtendBit when cp has the Grapheme_Extend
+// property. kCategoryNames names the categories in the same order.
 
 #ifndef VESK_CLI_UNICODE_PROPERTY_TABLES_H_
 #define VESK_CLI_UNICODE_PROPERTY_TABLES_H_
@@ -16,6 +16,18 @@
 namespace vesk::cli::unicode_tables {
 
 inline constexpr std::string_view kVersion = "15.0.0";
+
+// clang-format off
+enum class GeneralCategory : std::uint8_t {
+    kLu, kLl, kLt, kLm, kLo, kMn, kMc, kMe, kNd, kNl, kNo, kPc, kPd, kPs, kPe,
+    kPi, kPf, kPo, kSm, kSc, kSk, kSo, kZs, kZl, kZp, kCc, kCf, kCs, kCo, kCn,
+};
+inline constexpr std::array<std::string_view, 30> kCategoryNames = {
+    "Lu", "Ll", "Lt", "Lm", "Lo", "Mn", "Mc", "Me", "Nd", "Nl", "No", "Pc", "Pd", "Ps", "Pe",
+    "Pi", "Pf", "Po", "Sm", "Sc", "Sk", "So", "Zs", "Zl", "Zp", "Cc", "Cf", "Cs", "Co", "Cn",
+};
+// clang-format on
+
 inline constexpr std::uint8_t kGraphemeExtendBit = 0x20;
 inline constexpr unsigned kBlockShift = 7;
 inline constexpr unsigned kBlockSize = 1U << kBlockShift;

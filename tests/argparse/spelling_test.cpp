@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vesk/argparse/value.h"
@@ -44,7 +45,26 @@ TEST(Spelling, Arguments) {
   EXPECT_EQ(command_path(path), "vesk live start");
 }
 
+std::string repeated(std::string_view text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+// `head` times `unit` after `prefix`, then `…` and `tail` times `unit`.
+std::string shortened(std::string_view prefix, std::string_view unit, int head, int tail) {
+  std::string out(prefix);
+  out += repeated(unit, head);
+  out += "\xE2\x80\xA6";
+  out += repeated(unit, tail);
+  return out;
+}
+
 TEST(Spelling, WordsAreShownEscapedAndBounded) {
+  const std::string wide = "\xE6\x97\xA5";     // 日, two columns
+  const std::string decomposed = "e\xCC\x81";  // e and U+0301, one column
+  std::string narrow_then_wide = "a";
+  narrow_then_wide += repeated(wide, 40);
   struct Case {
     std::string word;
     std::string shown;
@@ -84,6 +104,13 @@ TEST(Spelling, WordsAreShownEscapedAndBounded) {
       // Cut where the text as shown has its characters, an invalid byte
       // shown as U+FFFD.
       {invalid_long, cut_invalid_long},
+      // Measured in columns: wide characters take two, combining marks none.
+      {repeated(wide, 32), repeated(wide, 32)},
+      {repeated(wide, 33), shortened("", wide, 23, 8)},
+      {narrow_then_wide, shortened("a", wide, 23, 8)},
+      {repeated(decomposed, 64), repeated(decomposed, 64)},
+      // A combining mark stays with its character.
+      {repeated(decomposed, 100), shortened("", decomposed, 47, 16)},
   };
   for (const Case& c : cases) {
     const std::string shown = shown_word(c.word);

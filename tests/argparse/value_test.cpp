@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "argparse/refusing/similarity.h"
-#include "argparse/writing/text_width.h"
 
 namespace vesk::argparse {
 namespace {
@@ -60,34 +59,6 @@ TEST(Utf8, IsAsciiSeesEveryByte) {
   }
   // Nothing past the end of the view is read.
   EXPECT_TRUE(is_ascii(std::string_view("abcdefghi\xC3", 9)));
-}
-
-// Layout and shortening measure text by code point.
-TEST(Utf8, CountsAndCutsByCodePoint) {
-  struct Case {
-    std::string_view text;
-    std::size_t code_points;
-    std::size_t n, after;  // after_code_points(text, n)
-  };
-  const Case cases[] = {
-      {"", 0, 2, 0},
-      {"abc", 3, 0, 0},
-      {"abc", 3, 2, 2},
-      {"abc", 3, 5, 3},
-      {"n\xc3\xa9"
-       "e",
-       3, 2, 3},
-      {"\xe2\x82\xac\xf0\x9f\x98\x80x", 3, 1, 3},
-      {"\xe2\x82\xac\xf0\x9f\x98\x80x", 3, 2, 7},
-      {"\xe2\x82\xac\xf0\x9f\x98\x80x", 3, 4, 8},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(utf8::code_points(c.text), c.code_points) << c.text;
-    EXPECT_EQ(utf8::after_code_points(c.text, c.n), c.after) << c.text << " " << c.n;
-  }
-  // Nothing past the end of the view is read, a continuation byte included.
-  EXPECT_EQ(utf8::after_code_points(std::string_view("\xc3\xa9\x80", 2), 1), 2u);
-  EXPECT_EQ(utf8::after_code_points(std::string_view("\xc3\xa9\x80", 2), 3), 2u);
 }
 
 TEST(ValueType, NamesAndLargestValues) {

@@ -4,9 +4,11 @@
 // A command is named by its path from the root (`{&root, &sub, &leaf}`).
 // Help shows the about text, a `Usage:` line, then `Commands:`, `Arguments:`
 // and `Options:` sections in declaration order, aligned, with value names,
-// help texts and `[default: ...]` (never split across lines); hidden
-// commands and aliases are left out. Lines wrap at `width` columns, counting
-// one column per code point.
+// help texts and `[default: ...]` (split across lines only where wider than
+// a line); hidden commands and aliases are left out. Lines wrap at `width`
+// display columns (a CJK character or an emoji takes two, a combining mark
+// none) and are never wider, down to kMinWidth; a word wider than a line is
+// broken where the line is full.
 //
 // An error shows as `error: ` and its message, a tip where one helps, the
 // usage of the command concerned and a pointer to its `--help`; message and
@@ -39,6 +41,11 @@ namespace vesk::argparse {
 // The width text is laid out at where no other is known: a help request's
 // message, and any output that is no terminal.
 inline constexpr std::size_t kDefaultWidth = 80;
+
+// The narrowest width text is laid out at; a smaller width is taken as this
+// one. A line's label (`error: `, `  tip: `, `Usage: `) takes seven columns
+// and leaves three here, room for any character.
+inline constexpr std::size_t kMinWidth = 10;
 
 struct TextOptions {
   std::size_t width = kDefaultWidth;

@@ -269,6 +269,7 @@ StyledText display(const ParseError& error, std::size_t width) {
   constexpr std::string_view kErrorLabel = "error:";
   constexpr std::string_view kTipLabel = "tip:";
   constexpr std::size_t kLabelColumns = std::max(kErrorLabel.size(), kTipLabel.size()) + 1;
+  static_assert(kLabelColumns + 2 <= kMinWidth, "a label leaves room for a character");
   const auto labelled = [&](std::string_view label, Role role,
                             std::span<const Fragment> fragments) {
     out.spaces(kLabelColumns - 1 - label.size());

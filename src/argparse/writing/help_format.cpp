@@ -7,6 +7,7 @@
 #include "argparse/declaring/listing.h"
 #include "argparse/writing/spelling.h"
 #include "argparse/writing/text_width.h"
+#include "vesk/argparse/output.h"
 
 namespace vesk::argparse::format {
 
@@ -16,14 +17,21 @@ constexpr std::size_t kIndent = 2;
 constexpr std::size_t kGap = 2;
 // Below this many columns for help texts, they go on their own lines.
 constexpr std::size_t kMinHelpColumns = 30;
+// Help texts on their own lines start here, or at half a narrower width.
 constexpr std::size_t kNextLineIndent = 10;
+// Later lines of a left column too wide for the width start under the long
+// names.
+constexpr std::size_t kNamesIndent = kIndent + 4;
+static_assert(kNamesIndent + 2 <= kMinWidth, "a left column's later lines hold a character");
 
 // One row of a Commands, Arguments or Options section: the left column as
-// fragments, its help text and its notes (each kept on one line).
+// fragments after `pad` spaces, its help text and its notes (each kept on
+// one line where it fits).
 struct Item {
   std::vector<Fragment> left;
   std::string help;
   std::vector<std::string> notes;
+  std::size_t pad = 0;
 };
 
 // `[aliases: a, b]` for the visible ones of `aliases`, each after `prefix`;
@@ -44,7 +52,7 @@ std::string aliases_note(const Named& named, std::string_view prefix) {
 
 std::size_t columns(std::span<const Fragment> fragments) {
   std::size_t n = 0;
-  for (const Fragment& fragment : fragments) n += utf8::code_points(fragment.text);
+  for (const Fragment& fragment : fragments) n += display_width(fragment.text);
   return n;
 }
 
@@ -66,7 +74,7 @@ Item option_item(const Arg& arg) {
     item.left.push_back({short_name, Role::kLiteral});
     if (!long_name.empty()) item.left.push_back({", "});
   } else {
-    item.left.push_back({"    "});
+    item.pad = kNamesIndent - kIndent;
   }
   if (!long_name.empty()) item.left.push_back({long_name, Role::kLiteral});
   if (arg.is_option()) {
@@ -100,13 +108,12 @@ void write_section(StyledText& out, std::string_view title, const std::vector<It
   out.append("\n");
   const bool next_line = width < column + kMinHelpColumns;
   for (const Item& item : items) {
-    out.spaces(kIndent);
-    for (const Fragment& fragment : item.left) out.append(fragment.text, fragment.role);
+    out.spaces(kIndent + item.pad);
+    const std::size_t used = flow(out, item.left, kIndent + item.pad, kNamesIndent, width);
     if (!item.help.empty() || !item.notes.empty()) {
-      const std::size_t used = kIndent + columns(item.left);
       const std::vector<Fragment> fragments = help_fragments(item);
       if (next_line || used + kGap > column) {
-        const std::size_t indent = next_line ? kNextLineIndent : column;
+        const std::size_t indent = next_line ? std::min(kNextLineIndent, width / 2) : column;
         out.append("\n");
         out.spaces(indent);
         flow(out, fragments, indent, indent, width);
@@ -198,27 +205,24 @@ StyledText usage(Path path) {
 }
 
 StyledText usage_line(Path path, std::size_t width) {
+  width = std::max(width, kMinWidth);
   constexpr std::string_view kHeading = "Usage:";
   const std::string name = command_path(path);
   StyledText out;
   out.append(kHeading, Role::kHeading);
   out.append(" ");
-  out.append(name, Role::kLiteral);
-  const std::size_t indent = std::min(kHeading.size() + 1 + utf8::code_points(name) + 1, width / 2);
-  std::size_t column = kHeading.size() + 1 + utf8::code_points(name);
-  for (const std::vector<Fragment>& word : usage_words(*path.back())) {
-    const std::size_t w = columns(word);
-    if (column + 1 + w > width && column > indent) {
-      out.append("\n");
-      out.spaces(indent);
-      column = indent;
-    } else {
-      out.append(" ");
-      ++column;
+  const std::size_t at = kHeading.size() + 1;
+  const std::size_t indent = std::min(at + display_width(name) + 1, width / 2);
+  // The name and each word are kept whole unless wider than a line.
+  std::vector<Fragment> fragments{{name, Role::kLiteral, /*whole=*/true}};
+  for (std::vector<Fragment>& word : usage_words(*path.back())) {
+    fragments.push_back({" "});
+    for (Fragment& fragment : word) {
+      fragment.whole = true;
+      fragments.push_back(std::move(fragment));
     }
-    append_fragments(out, word);
-    column += w;
   }
+  flow(out, fragments, at, indent, width);
   out.append("\n");
   return out;
 }
@@ -231,6 +235,7 @@ std::string version(const Command& root) {
 }
 
 StyledText help(Path path, std::size_t width) {
+  width = std::max(width, kMinWidth);
   const Command& cmd = *path.back();
   std::vector<Item> commands;
   std::vector<Item> arguments;
@@ -253,7 +258,7 @@ StyledText help(Path path, std::size_t width) {
 
   std::size_t widest = 0;
   for (const auto* section : {&commands, &arguments, &opts}) {
-    for (const Item& item : *section) widest = std::max(widest, columns(item.left));
+    for (const Item& item : *section) widest = std::max(widest, item.pad + columns(item.left));
   }
   // Very long left columns would squeeze every help text; they go on the
   // next line instead (see write_section).

@@ -5,9 +5,9 @@
 //
 // Help shows the about text, a `Usage:` line, then `Commands:`, `Arguments:`
 // and `Options:` sections in declaration order, aligned, with value names,
-// help texts and `[default: ...]` (never split across lines); hidden
-// commands and aliases are left out. Names are spelled as spelling.h spells
-// them.
+// help texts and `[default: ...]` (split across lines only where wider than
+// a line); hidden commands and aliases are left out. Names are spelled as
+// spelling.h spells them.
 
 #ifndef VESK_ARGPARSE_WRITING_HELP_FORMAT_H_
 #define VESK_ARGPARSE_WRITING_HELP_FORMAT_H_

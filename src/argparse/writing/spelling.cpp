@@ -119,20 +119,34 @@ std::string shown_word(std::string_view word) {
   if (plain) return std::string(word);
 
   const std::string text = to_utf8_lossy(word);
-  const std::size_t count = utf8::code_points(text);
+  const std::string_view all = text;
+  const std::size_t width = display_width(all);
   std::string out;
-  if (count <= kLongestShownWord) {
-    append_escaped(out, text);
+  if (width <= kLongestShownWord) {
+    append_escaped(out, all);
     return out;
   }
   // The start says most of what the word was; its end shows, for instance,
-  // a value joined with `=`.
+  // a value joined with `=`. Both are cut between cells, at most this many
+  // columns wide.
   constexpr std::size_t kTail = 16;
   constexpr std::size_t kHead = kLongestShownWord - kTail - 1;
-  const std::string_view all = text;
-  append_escaped(out, all.substr(0, utf8::after_code_points(all, kHead)));
+  std::size_t head_end = 0;
+  std::size_t tail_begin = 0;
+  std::size_t before = 0;  // the columns before the cell at i
+  for (std::size_t i = 0; i < all.size();) {
+    const Cell cell = first_cell(all.substr(i));
+    if (before + cell.width <= kHead) head_end = i + cell.length;
+    if (width - before <= kTail) {
+      tail_begin = i;
+      break;
+    }
+    before += cell.width;
+    i += cell.length;
+  }
+  append_escaped(out, all.substr(0, head_end));
   out += "\xE2\x80\xA6";  // …
-  append_escaped(out, all.substr(utf8::after_code_points(all, count - kTail)));
+  append_escaped(out, all.substr(tail_begin));
   return out;
 }
 

@@ -8,7 +8,7 @@
 // an option shows its value as `<MESSAGE>`; a positional shows as `<ID>` when
 // required and `[MODE]` when not, with `...` after a list. A word that a
 // person typed is shown as valid UTF-8 with its control characters escaped,
-// and shortened in the middle when it is very long.
+// and shortened in the middle when it is very wide.
 
 #ifndef VESK_ARGPARSE_WRITING_SPELLING_H_
 #define VESK_ARGPARSE_WRITING_SPELLING_H_
@@ -45,7 +45,7 @@ std::string value_label(const Arg& arg);
 // an argument with a short name only, or the positional's label.
 std::string describe_arg(const Arg& arg);
 
-// Words longer than this many characters are shown shortened.
+// Words wider than this many columns (text_width.h) are shown shortened.
 inline constexpr std::size_t kLongestShownWord = 64;
 
 // How a text is escaped: its control characters (C0, DEL and C1, so escape
@@ -55,8 +55,10 @@ enum class Quoting : bool { kNone, kDouble };
 void append_escaped(std::string& out, std::string_view text, Quoting quoting = Quoting::kNone);
 
 // A word as messages show it: invalid UTF-8 replaced by U+FFFD, control
-// characters escaped, and a word longer than kLongestShownWord characters
-// cut to its start and end around `…`.
+// characters escaped, and a word wider than kLongestShownWord columns cut to
+// its start and end around `…`, between characters and never before a
+// combining mark, so that what is left is at most that wide (control
+// characters measured before they are escaped).
 std::string shown_word(std::string_view word);
 
 // `'word'`, the word as shown_word shows it.

@@ -1,11 +1,12 @@
 // Text tagged with the role each part plays, and the writers that show it.
 // Internal to the engine.
 //
-// The formatter (format.h) writes help, usage and errors as a `StyledText`:
-// the plain text, already laid out for a width, with runs of it tagged by
-// role. A writer turns it into what an output takes: the plain text, text
-// with ANSI styling for a terminal, or (in the manual page generator) roff
-// fonts. What a role looks like is decided by the writer alone.
+// The formatters (help_format.h, error_format.h) write help, usage and errors
+// as a `StyledText`: the plain text, already laid out for a width, with runs
+// of it tagged by role. A writer turns it into what an output takes: the
+// plain text, text with ANSI styling for a terminal, or (in the manual page
+// generator) roff fonts. What a role looks like is decided by the writer
+// alone.
 
 #ifndef VESK_ARGPARSE_WRITING_STYLED_TEXT_H_
 #define VESK_ARGPARSE_WRITING_STYLED_TEXT_H_
@@ -50,8 +51,8 @@ class StyledText {
   std::vector<Run> runs_;
 };
 
-// A piece of text to lay out, in a role; a piece marked `whole` is never
-// broken across lines.
+// A piece of text to lay out, in a role; a piece marked `whole` is broken
+// across lines only when it is wider than a line.
 struct Fragment {
   std::string text;
   Role role = Role::kPlain;
@@ -61,12 +62,17 @@ struct Fragment {
 // The texts of `fragments` one after the other.
 std::string joined_text(std::span<const Fragment> fragments);
 
-// Appends `fragments` to `out` word-wrapped at `width` columns (one per code
-// point): the first line continues at column `at`, later lines start at
-// column `indent`. Lines break at single spaces and never inside a whole
-// fragment; further spaces of a run of them are kept with the next word.
-void flow(StyledText& out, std::span<const Fragment> fragments, std::size_t at, std::size_t indent,
-          std::size_t width);
+// Appends `fragments` to `out` word-wrapped at `width` columns (display
+// columns, text_width.h; kMinWidth when `width` is less): the first line
+// continues at column `at`, later lines start at column `indent`, which must
+// leave at least two columns. Lines break at single spaces and not inside a
+// whole fragment; further spaces of a run of them are kept with the next
+// word. No line is wider than the width: a word wider than a line breaks at
+// the spaces of its whole fragments, and then between characters where the
+// line is full (never between a character and its combining marks).
+// Returns the column where the text ends.
+std::size_t flow(StyledText& out, std::span<const Fragment> fragments, std::size_t at,
+                 std::size_t indent, std::size_t width);
 
 // The text with ANSI escapes around each run, as a terminal shows it.
 std::string to_ansi(const StyledText& text);

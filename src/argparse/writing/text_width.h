@@ -1,8 +1,15 @@
-// Counting and cutting valid UTF-8 by code point. Internal to the engine.
+// Measuring UTF-8 text in the columns a terminal gives it, and cutting it
+// between characters. Internal to the engine.
 //
-// Texts are measured at one column per code point wherever they are laid
-// out (help, usage, errors) or shortened (a person's long words), so both
-// count in the same way, here.
+// Every text is measured here wherever it is laid out (help, usage, errors)
+// or shortened (a person's long words), so all count in the same way. A
+// character of East Asian Width W or F takes two columns; a combining mark
+// (Mn, Me) and an invisible format character (Cf that is a default-ignorable
+// code point) take none, save U+00AD SOFT HYPHEN and U+FE0F VARIATION
+// SELECTOR-16, which take one; every other character takes one. The widths
+// are looked up in display_width_table.h, generated from the Unicode
+// Character Database (docs/unicode.md says why the rule is so). A byte that
+// starts no valid UTF-8 sequence takes one column, as the U+FFFD it shows as.
 
 #ifndef VESK_ARGPARSE_WRITING_TEXT_WIDTH_H_
 #define VESK_ARGPARSE_WRITING_TEXT_WIDTH_H_
@@ -10,29 +17,62 @@
 #include <cstddef>
 #include <string_view>
 
-namespace vesk::argparse::utf8 {
+#include "argparse/writing/display_width_table.h"
+#include "vesk/argparse/detail/utf8_sequence.h"
 
-constexpr bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+namespace vesk::argparse {
 
-// The number of code points of the valid UTF-8 `text`.
-constexpr std::size_t code_points(std::string_view text) {
-  std::size_t n = 0;
-  for (const char c : text) n += is_continuation(c) ? 0 : 1;
-  return n;
+// The columns of code point `cp`, at most U+10FFFF: 0, 1 or 2.
+inline std::size_t char_width(char32_t cp) {
+  using namespace display_width_table;
+  const char32_t quad = cp >> 2;  // the byte holding cp's two bits
+  const unsigned widths =
+      kWidths[static_cast<std::size_t>(kBlocks[quad >> kBlockShift]) * kBlockSize +
+              (quad & (kBlockSize - 1))];
+  return (widths >> ((cp & 3U) * 2)) & 3U;
 }
 
-// The byte offset just past the first `n` code points of the valid UTF-8
-// `text`, or its size when it has fewer.
-constexpr std::size_t after_code_points(std::string_view text, std::size_t n) {
-  std::size_t i = 0;
-  while (i < text.size() && n > 0) {
-    ++i;
-    while (i < text.size() && is_continuation(text[i])) ++i;
-    --n;
+// A character with the characters of no columns that follow it (its
+// combining marks): the least that a cut keeps together.
+struct Cell {
+  std::size_t length;  // in bytes
+  std::size_t width;   // in columns
+};
+
+// The cell at the start of `text`, which must not be empty.
+inline Cell first_cell(std::string_view text) {
+  const auto next = [&](std::size_t i) -> Cell {
+    if (static_cast<unsigned char>(text[i]) < 0x80) return {1, 1};
+    const Decoded decoded = decode_sequence<Encoding::kUtf8>(text.substr(i));
+    if (decoded.length == 0) return {1, 1};
+    return {decoded.length, char_width(decoded.cp)};
+  };
+  Cell cell = next(0);
+  while (cell.length < text.size()) {
+    const Cell mark = next(cell.length);
+    if (mark.width != 0) break;
+    cell.length += mark.length;
   }
-  return i;
+  return cell;
 }
 
-}  // namespace vesk::argparse::utf8
+// The columns of `text`.
+inline std::size_t display_width(std::string_view text) {
+  std::size_t width = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++width;
+      ++i;
+      continue;
+    }
+    const Cell cell = first_cell(text.substr(i));
+    width += cell.width;
+    i += cell.length;
+  }
+  return width;
+}
+
+}  // namespace vesk::argparse
 
 #endif  // VESK_ARGPARSE_WRITING_TEXT_WIDTH_H_
