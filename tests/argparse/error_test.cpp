@@ -96,11 +96,15 @@ TEST(ParseError, CopiesAndMovesKeepEverything) {
 // declarations by identity, not by name.
 TEST(ParseError, EqualityComparesEveryPart) {
   static constexpr Command kVersioned = Command("app").version("2.0").subcommands(kSubs);
+  static constexpr Command kTwin = Command("app").subcommands(kSubs);
   const Command* const path[] = {&kApp, &kLeaf};
   const Command* const other_root[] = {&kVersioned, &kLeaf};
+  const Command* const twin_root[] = {&kTwin, &kLeaf};
   const ParseError base(ErrorKind::kUnknownArgument, path, {.word = "x"});
   EXPECT_EQ(base, ParseError(ErrorKind::kUnknownArgument, path, {.word = "x"}));
   EXPECT_NE(base, ParseError(ErrorKind::kUnknownArgument, other_root, {.word = "x"}));
+  // A root declared alike is still another declaration.
+  EXPECT_NE(base, ParseError(ErrorKind::kUnknownArgument, twin_root, {.word = "x"}));
   const Command* const shallow[] = {&kApp};
   EXPECT_NE(base, ParseError(ErrorKind::kUnknownArgument, shallow, {.word = "x"}));
   EXPECT_NE(base, ParseError(ErrorKind::kInvalidSubcommand, path, {.word = "x"}));

@@ -106,6 +106,11 @@ TEST(CompletionEngine, FirstSentence) {
       {"Do it (see A. B) now. X", "Do it"},
       {"(See A. B) first. X", "(See A. B) first. X"},
       {"A (b) c. D", "A (b) c."},
+      // A full stop inside a word ends nothing.
+      {"Reads config.toml first. Then", "Reads config.toml first."},
+      {"Phase 29 D8: sends the `<EVENT ...>` envelope. Defaults",
+       "Phase 29 D8: sends the `<EVENT ...>` envelope."},
+      {"Needs v1.2 (or v1.3) now. X", "Needs v1.2 (or v1.3) now."},
       {"", ""},
   };
   for (const auto& [text, sentence] : cases) EXPECT_EQ(first_sentence(text), sentence) << text;
