@@ -18,10 +18,13 @@
 // A broken property aborts with a description on standard error, which the
 // fuzzer reports as a crash with the input that caused it.
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <set>
 #include <span>
 #include <string>
@@ -35,13 +38,20 @@
 #include "vesk/argparse/command.h"
 #include "vesk/argparse/value.h"
 #include "vesk/cli/root.h"
+#include "vesk/frontend/completion.h"
 #include "vesk/frontend/report.h"
 
 namespace {
 
 using vesk::frontend::CompletionReply;
 
-constexpr std::string_view kShellNames[] = {"bash", "zsh", "fish", "tcsh"};
+// Every shell the shims are for, then one they are not.
+constexpr auto kShellNames = [] {
+  std::array<std::string_view, std::size(vesk::frontend::kShells) + 1> names{};
+  std::copy(std::begin(vesk::frontend::kShells), std::end(vesk::frontend::kShells), names.begin());
+  names.back() = "tcsh";
+  return names;
+}();
 
 [[noreturn]] void broken(std::string_view property, std::string_view detail) {
   std::fprintf(stderr, "broken property: %.*s\n%.*s\n", static_cast<int>(property.size()),

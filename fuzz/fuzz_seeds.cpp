@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -39,6 +40,7 @@
 #include "vesk/argparse/binding.h"
 #include "vesk/argparse/command.h"
 #include "vesk/cli/root.h"
+#include "vesk/frontend/completion.h"
 
 namespace {
 
@@ -172,8 +174,9 @@ void write_completion_seeds(const std::string& dir, const std::string& cases_pat
     }
     std::vector<std::string> words(row.before.begin() + 1, row.before.end());
     words.push_back(row.cursor);
-    // The shells in turn: bash, zsh, fish (complete_fuzzer.cpp).
-    const std::string input = static_cast<char>(i % 3) + vesk::fuzz::join_words(words);
+    // The shells in turn (complete_fuzzer.cpp reads the first byte).
+    const std::string input =
+        static_cast<char>(i % std::size(vesk::frontend::kShells)) + vesk::fuzz::join_words(words);
     write_file(dir + "/row-" + std::to_string(i + 1), input);
   }
 }

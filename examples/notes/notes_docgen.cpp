@@ -44,8 +44,6 @@ const std::vector<ManEntry> kExamples = {
      "standard error. Exit status 2."},
 };
 
-constexpr vesk::docgen::ManReference kSeeAlso[] = {{"bash", "1"}, {"zsh", "1"}, {"fish", "1"}};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,5 +61,7 @@ int main(int argc, char** argv) {
       {"EXAMPLES", kExamples},
   };
   return vesk::docgen::generate_main(
-      root, {.description = kDescription, .sections = sections, .see_also = kSeeAlso}, argc, argv);
+      root,
+      {.description = kDescription, .sections = sections, .see_also = vesk::docgen::shell_pages()},
+      argc, argv);
 }

@@ -1,12 +1,15 @@
 #include "vesk/docgen/generate.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 
 #include "vesk/docgen/completion_shims.h"
+#include "vesk/frontend/completion.h"
 
 namespace vesk::docgen {
 
@@ -26,6 +29,12 @@ std::string generator_name(const argparse::Command& root, int argc, const char* 
   return std::string(name);
 }
 
+// The shims' writers, in the order of frontend::kShells.
+using ShimWriter = std::string (*)(const argparse::Command&);
+constexpr ShimWriter kShimWriters[] = {bash_completion, zsh_completion, fish_completion};
+static_assert(std::size(kShimWriters) == std::size(frontend::kShells),
+              "a writer for every shell of kShells");
+
 }  // namespace
 
 int generate_main(const argparse::Command& root, const ManPageText& page, int argc,
@@ -36,17 +45,16 @@ int generate_main(const argparse::Command& root, const ManPageText& page, int ar
   // The date goes into a quoted argument of the title line as it is.
   const bool date_ok = date.find_first_not_of("0123456789-") == std::string_view::npos;
   if ((argc != 3 && !(argc == 4 && kind == "man")) || !date_ok) {
-    std::fprintf(stderr, "usage: %s bash|zsh|fish|man OUTPUT\n       %s man OUTPUT DATE\n",
-                 name.c_str(), name.c_str());
+    std::string kinds;
+    for (const std::string_view shell : frontend::kShells) (kinds += shell) += '|';
+    std::fprintf(stderr, "usage: %s %sman OUTPUT\n       %s man OUTPUT DATE\n", name.c_str(),
+                 kinds.c_str(), name.c_str());
     return 2;
   }
   std::string text;
-  if (kind == "bash") {
-    text = bash_completion(root);
-  } else if (kind == "zsh") {
-    text = zsh_completion(root);
-  } else if (kind == "fish") {
-    text = fish_completion(root);
+  const auto shell = std::find(std::begin(frontend::kShells), std::end(frontend::kShells), kind);
+  if (shell != std::end(frontend::kShells)) {
+    text = kShimWriters[shell - std::begin(frontend::kShells)](root);
   } else if (kind == "man") {
     text = man_page(root, page, date);
   } else {

@@ -2,7 +2,11 @@
 // it is written as a groff escape, so no input encoding has to be guessed.
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,8 +17,18 @@
 #include "vesk/argparse/command.h"
 #include "vesk/argparse/detail/utf8_sequence.h"
 #include "vesk/docgen/man_page.h"
+#include "vesk/frontend/completion.h"
 
 namespace vesk::docgen {
+
+std::span<const ManReference> shell_pages() {
+  static constexpr auto kPages = [] {
+    std::array<ManReference, std::size(frontend::kShells)> pages{};
+    for (std::size_t i = 0; i < pages.size(); ++i) pages[i] = {frontend::kShells[i], "1"};
+    return pages;
+  }();
+  return kPages;
+}
 
 namespace {
 

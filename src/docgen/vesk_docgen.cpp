@@ -51,10 +51,6 @@ const std::vector<ManEntry> kExamples = {
      "exists: 'send', and the usage on standard error. Exit status 2."},
 };
 
-// Pages about what the page refers to: the shells whose completions it
-// installs.
-constexpr vesk::docgen::ManReference kSeeAlso[] = {{"bash", "1"}, {"zsh", "1"}, {"fish", "1"}};
-
 std::vector<ManSection> sections() {
   namespace frontend = vesk::frontend;
   std::vector<ManSection> out;
@@ -78,7 +74,9 @@ std::vector<ManSection> sections() {
 
 int main(int argc, char** argv) {
   const std::vector<ManSection> page_sections = sections();
-  return vesk::docgen::generate_main(
-      vesk::cli::build_root_command(),
-      {.description = kDescription, .sections = page_sections, .see_also = kSeeAlso}, argc, argv);
+  return vesk::docgen::generate_main(vesk::cli::build_root_command(),
+                                     {.description = kDescription,
+                                      .sections = page_sections,
+                                      .see_also = vesk::docgen::shell_pages()},
+                                     argc, argv);
 }

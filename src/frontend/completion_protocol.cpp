@@ -15,8 +15,6 @@ namespace vesk::frontend {
 
 namespace {
 
-constexpr std::string_view kShells[] = {"bash", "zsh", "fish"};
-
 // "bash, zsh or fish".
 std::string shell_list() {
   std::string out;

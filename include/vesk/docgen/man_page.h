@@ -44,6 +44,10 @@ struct ManReference {
   std::string_view section;
 };
 
+// The pages of the shells whose completions completion_shims.h writes, for
+// a page's SEE ALSO.
+std::span<const ManReference> shell_pages();
+
 // What a program adds to the page that its tree gives, each part empty
 // unless given. The texts are UTF-8; the page holds them as they are,
 // escaped for roff.

@@ -24,11 +24,16 @@
 #include "vesk/argparse/detail/cxx20.h"
 
 #include <optional>
+#include <string_view>
 
 #include "vesk/argparse/argv.h"
 #include "vesk/argparse/command.h"
 
 namespace vesk::frontend {
+
+// The shells whose completions are generated (vesk/docgen/completion_shims.h)
+// and answered, by the names the shims give in `<NAME>_COMPLETE`.
+inline constexpr std::string_view kShells[] = {"bash", "zsh", "fish"};
 
 // When this process was started by a completion shim of `root`'s program,
 // answers it on standard output and returns the exit status; otherwise
