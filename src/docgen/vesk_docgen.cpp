@@ -29,7 +29,10 @@ using vesk::docgen::ManSection;
 constexpr std::string_view kDescription =
     "This program declares and parses the vesk command line; it does not carry commands out. "
     "A command line that parses is printed back as one line that shows the command and the "
-    "value of every argument, defaults included.";
+    "value of every argument, defaults included. An option that takes a value takes the next "
+    "word, even one that starts with a dash: in vesk send bob --reply-to --deferred, "
+    "--deferred is the reply-to value. A list of words that ends a command, as new-alarm's "
+    "message, takes every word after its first, options included.";
 
 // Command lines with what each gives, as the built program gives it.
 const std::vector<ManEntry> kExamples = {
