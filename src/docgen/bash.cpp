@@ -20,7 +20,7 @@ _@ID@() {
     # targets left out, `--name=value` and `a:b` one word each, every word as
     # typed; the word at the cursor last, empty after a blank.
     local -a typed=()
-    local target=
+    local target= open=
     _@ID@_split "${COMP_LINE:0:COMP_POINT}"
     ((${#typed[@]} >= 2)) || return 0
     # bash replaces only the part of that word after its last `=` or `:`
@@ -55,7 +55,12 @@ _@ID@() {
     fi
     for line in "${answer[@]:1}"; do
         line=${line%%$'\t'*}
-        COMPREPLY+=("${line#"$lead"}")
+        line=${line#"$lead"}
+        # bash inserts a candidate as it is: outside quotes, what the shell
+        # would read apart is escaped (`x&y` as `x\&y`). Beside file names,
+        # bash quotes every candidate itself (`filenames`, below).
+        [[ -n $line && -z $open && $directive != files ]] && printf -v line %q "$line"
+        COMPREPLY+=("$line")
     done
     if [[ $directive == files ]]; then
         # One file name a line, matched as the shell reads the word;
@@ -83,7 +88,8 @@ _@ID@() {
 }
 
 # Splits $1 into the caller's `typed` as the shell reads it; sets the
-# caller's `target` when the last word is the target of a redirection.
+# caller's `target` when the last word is the target of a redirection, and
+# its `open` to the quote still open at the end of the line.
 # A redirection (`>f`, `2>>f`, `&>f`, `<f`, `2>&1`, `{fd}>f`, ...) is left
 # out with its target; a `<`, `>` or `&` in quotes or after a backslash is
 # text.
@@ -124,6 +130,7 @@ _@ID@_split() {
         fi
     done
     target=$skip
+    open=$quote
     typed+=("$word")
 }
 

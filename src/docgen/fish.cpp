@@ -20,7 +20,10 @@ function __@ID@_complete
     set -l words (__@ID@_words)
     set -l cursor (commandline -ct)
     set -l program (__@ID@_program $words[1])
-    set -l answer (env @VAR@=fish $program -- $words[2..-1] "$cursor" 2>/dev/null)
+    # The word at the cursor as typed, and as @ROOT@ receives it: quotes
+    # removed, escapes resolved (`x\&` and `'x&` are `x&`).
+    set -l word (string unescape -- $cursor)
+    set -l answer (env @VAR@=fish $program -- $words[2..-1] "$word" 2>/dev/null)
     string match -q -- ':*' "$answer[1]"; or return
     set -l head (string split -m 1 \t -- (string sub -s 2 -- $answer[1]))
     string join \n -- $answer[2..-1]

@@ -81,7 +81,11 @@ _@ID@_program() {
     done
 }
 
-if [[ $zsh_eval_context[-1] == loadautofunc ]]; then
+# Run as the completion function that compinit autoloads from this file,
+# complete; sourced, register. A function named for the file defines none of
+# that name when the program's name holds a `-` (`_my-tool` defines
+# `_my_tool`): it stays this whole file and runs it on every completion.
+if [[ $zsh_eval_context[-1] == (loadautofunc|shfunc) ]]; then
     _@ID@ "$@"
 else
     compdef _@ID@ @ROOT@

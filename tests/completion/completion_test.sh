@@ -129,10 +129,12 @@ while IFS= read -r out; do
         "@@ "*) line=${out#@@ }; order+=("$line"); offered[$line]=; said[$line]= ;;
         "- "*)
             candidate=${out#- }
-            # zsh shows a name quoted as it would insert it and by its name
-            # within the directory typed; fish shows a directory with a slash
-            # and a value typed after `=` with its option.
+            # bash and zsh show a name quoted as they would insert it; zsh
+            # shows it by its name within the directory typed; fish shows a
+            # directory with a slash and a value typed after `=` with its
+            # option.
             case $shell in
+                bash) candidate=${candidate//\\/} ;;
                 zsh) candidate=${candidate//\\/}; candidate=${candidate#"$files/"} ;;
                 fish) candidate=${candidate%/}; candidate=${candidate#--*=} ;;
             esac
@@ -142,6 +144,13 @@ while IFS= read -r out; do
         *) offered[$line]+="|?$out" ;;
     esac
 done <<<"$got"
+# Sorted again as read, not as quoted: `x\&y` sorts after `x:dir`, `x&y`
+# before it.
+for line in "${order[@]}"; do
+    [[ -n ${offered[$line]} ]] || continue
+    sorted=$(tr '|' '\n' <<<"${offered[$line]#|}" | sort | tr '\n' '|')
+    offered[$line]="|${sorted%|}"
+done
 
 passed=0
 failed=0

@@ -1,8 +1,8 @@
-// The completion engine: every row of cases.txt against the vesk grammar and
-// of notes_cases.txt against notes' (the shim tests drive some of the same
-// rows through the shells), then what neither grammar shows: descriptions,
-// true/false values and values attached to a short option, on a small
-// grammar of its own.
+// The completion engine: every row of cases.txt against the vesk grammar, of
+// notes_cases.txt against notes' and of my-tool_cases.txt against the
+// odd-names tree (the shim tests drive some of the same rows through the
+// shells), then what none of them shows: descriptions, true/false values
+// and values attached to a short option, on a small grammar of its own.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 
 #include "argparse/completing/completion.h"
 #include "completion/cases_table.h"
+#include "completion/odd_names_tree.h"
 #include "notes_grammar.h"
 #include "vesk/argparse/binding.h"
 #include "vesk/cli/root.h"
@@ -69,6 +70,10 @@ TEST(CompletionEngine, CasesTable) {
 
 TEST(CompletionEngine, NotesCasesTable) {
   expect_rows(kCommandOf<notes::Notes>, NOTES_COMPLETION_CASES);
+}
+
+TEST(CompletionEngine, OddNamesCasesTable) {
+  expect_rows(testing::odd_names::kTool, ODD_NAMES_COMPLETION_CASES);
 }
 
 // The first sentence of each help, and nothing for an argument without one.
