@@ -93,13 +93,13 @@ compgen -G "$prefix/lib/cmake/vesk/vesk-targets-*.cmake" >/dev/null ||
 cmp -s "$root/LICENSE" "$prefix/share/doc/vesk/LICENSE" || fail "the installed licence is not LICENSE"
 
 for archive in "$prefix"/lib/*.a; do
-  if readelf -S "$archive" | grep -qF .debug_; then fail "$archive carries debug information"; fi
+  if readelf -S "$archive" | grep -F .debug_ >/dev/null; then fail "$archive carries debug information"; fi
 done
 
 size=$(stat -c %s "$prefix/bin/vesk")
 echo "installed vesk: ${size} bytes"
 [ "$size" -lt $((2 * 1024 * 1024)) ] || fail "the installed vesk is ${size} bytes, not under 2 MB"
-if readelf -S "$prefix/bin/vesk" | grep -qF .symtab; then fail "the installed vesk is not stripped"; fi
+if readelf -S "$prefix/bin/vesk" | grep -F .symtab >/dev/null; then fail "the installed vesk is not stripped"; fi
 version=$(sed -n 's/^project(vesk VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 [ "$("$prefix/bin/vesk" --version)" = "vesk ${version}" ] ||
   fail "the installed vesk does not report the project's version"

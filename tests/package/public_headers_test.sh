@@ -21,7 +21,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 strict=(-std=c++20 -Wall -Wextra -Wconversion -Wsign-conversion -Wshadow -Werror)
-if ! "$compiler" -dM -E -x c++ /dev/null | grep -q '__clang__'; then strict+=(-Wuseless-cast); fi
+# The compiler's macros read whole first: `grep -q` would stop reading early,
+# and the compiler, its pipe closed, would fail the pipeline now and then.
+defines=$("$compiler" -dM -E -x c++ /dev/null)
+if [[ $defines != *__clang__* ]]; then strict+=(-Wuseless-cast); fi
 message='vesk needs C++20: compile with -std=c++20 or later'
 
 headers=()
