@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "argparse/writing/spelling.h"
+#include "byte_strings.h"
 #include "vesk/argparse/command.h"
 #include "vesk/argparse/error.h"
 #include "vesk/argparse/output.h"
@@ -21,23 +22,9 @@ namespace {
 
 const std::string kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
-// The parts one after the other.
-std::string joined(std::initializer_list<std::string_view> parts) {
-  std::string out;
-  for (const std::string_view part : parts) out += part;
-  return out;
-}
-
-std::string byte(unsigned b) { return {static_cast<char>(b)}; }
-
-std::string hex(unsigned value) {
-  std::string out;
-  do {
-    out.insert(out.begin(), "0123456789abcdef"[value % 16]);
-    value /= 16;
-  } while (value != 0);
-  return out;
-}
+using testing::byte;
+using testing::hex;
+using testing::joined;
 
 // An ASCII byte as the engine's texts write it: line feed, tab and carriage
 // return by their letters, every other C0 control and DEL as `\u{hex}`, and

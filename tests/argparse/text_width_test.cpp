@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "byte_strings.h"
+
 namespace vesk::argparse {
 namespace {
 
@@ -21,11 +23,7 @@ constexpr std::string_view kZwj = "\xE2\x80\x8D";                              /
 constexpr std::string_view kHeart = "\xE2\x9D\xA4";                            // U+2764
 constexpr std::string_view kEmojiStyle = "\xEF\xB8\x8F";                       // U+FE0F
 
-std::string joined(std::initializer_list<std::string_view> parts) {
-  std::string out;
-  for (const std::string_view part : parts) out += part;
-  return out;
-}
+using testing::joined;
 
 TEST(TextWidth, ColumnsOfText) {
   struct Case {

@@ -12,28 +12,15 @@
 #include <vector>
 
 #include "argparse/matching/wtf8.h"
+#include "byte_strings.h"
 #include "vesk/cli/render.h"
 
 namespace vesk::cli {
 namespace {
 
-// The parts one after the other.
-std::string joined(std::initializer_list<std::string_view> parts) {
-  std::string out;
-  for (const std::string_view part : parts) out += part;
-  return out;
-}
-
-std::string byte(unsigned b) { return {static_cast<char>(b)}; }
-
-std::string hex(unsigned value) {
-  std::string out;
-  do {
-    out.insert(out.begin(), "0123456789abcdef"[value % 16]);
-    value /= 16;
-  } while (value != 0);
-  return out;
-}
+using testing::byte;
+using testing::hex;
+using testing::joined;
 
 // A byte that begins no sequence, as the renderer writes it: `\x` and two
 // hex digits.
