@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 #include <utility>
 
 namespace vesk::argparse::detail {
@@ -16,10 +17,15 @@ namespace vesk::argparse::detail {
 inline constexpr std::size_t kMaxRecordMembers = 16;
 
 // Converts to any member type, to count a record's members by aggregate
-// initialisation.
+// initialisation. Only ever named in unevaluated operands; it has a body
+// because clang instantiates the constexpr constructors it reaches there
+// (a std::optional member's), and would warn of a conversion used but never
+// defined for a record of internal linkage.
 struct AnyMember {
   template <class T>
-  operator T&() const&;  // never defined: used only in unevaluated operands
+  [[noreturn]] operator T&() const& {
+    std::abort();
+  }
 };
 
 template <class R, std::size_t... I>
