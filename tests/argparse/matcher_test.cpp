@@ -305,6 +305,47 @@ TEST(Matcher, DefaultsThatDoNotRead) {
   }
 }
 
+// An argument that needs another, and one that excludes another: refused
+// with their own kinds and messages that name both, whichever comes first.
+TEST(Matcher, ArgumentsThatRequireOrExcludeEachOther) {
+  static constexpr Arg kArgs[] = {
+      Arg::flag("json").requires_arg("out"),
+      Arg::option("out").value_name("PATH"),
+      Arg::flag("quiet").conflicts_with("loud"),
+      Arg::flag("loud"),
+  };
+  static constexpr Command kReport = Command("report").args(kArgs);
+  struct Case {
+    std::vector<std::string_view> words;
+    std::optional<ErrorKind> refused;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--json", "--out", "r.json"}, std::nullopt, ""},
+      {{"--out", "r.json"}, std::nullopt, ""},
+      {{"--json"},
+       ErrorKind::kMissingRequiredArgument,
+       "the argument '--json' requires '--out <PATH>', which was not given"},
+      {{"--quiet"}, std::nullopt, ""},
+      // Named from the argument that declares the conflict.
+      {{"--quiet", "--loud"},
+       ErrorKind::kArgumentConflict,
+       "the argument '--quiet' cannot be used with '--loud'"},
+      {{"--loud", "--quiet"},
+       ErrorKind::kArgumentConflict,
+       "the argument '--quiet' cannot be used with '--loud'"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string_view> line = {kReport.name()};
+    line.insert(line.end(), c.words.begin(), c.words.end());
+    const auto result = match(kReport, std::span<const std::string_view>(line));
+    ASSERT_EQ(result.has_value(), !c.refused) << ::testing::PrintToString(c.words);
+    if (result) continue;
+    EXPECT_EQ(result.error().kind(), *c.refused) << ::testing::PrintToString(c.words);
+    EXPECT_EQ(error_message(result.error()), c.message) << ::testing::PrintToString(c.words);
+  }
+}
+
 TEST_F(MatcherTest, TypedValues) {
   struct Case {
     std::vector<std::string> words;

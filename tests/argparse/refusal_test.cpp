@@ -111,5 +111,25 @@ TEST(Refusal, NoTipWithoutCommands) {
   }
 }
 
+// A tip that lacks what its kind needs, as a program's own refusal may be
+// made, is left out; the error shows without it.
+TEST(Refusal, TipWithoutWhatItNamesIsLeftOut) {
+  const Command* const none[] = {&kRoot};
+  const std::pair<std::span<const Command* const>, Tip> cases[] = {
+      {kPath, {.kind = TipKind::kSimilarSubcommand}},
+      {kPath, {.kind = TipKind::kNestedSubcommand}},
+      {{}, {.kind = TipKind::kNestedSubcommand, .command = &kLeaf}},
+      {kPath, {.kind = TipKind::kSimilarArgument}},
+      {kPath, {.kind = TipKind::kUnsignedValue}},
+      {kPath, {.kind = TipKind::kSimilarValue}},
+      {none, {.kind = TipKind::kOptionOfAncestor}},
+  };
+  for (const auto& [path, tip] : cases) {
+    const ParseError error(ErrorKind::kInvalidSubcommand, path, {.word = "x"}, tip);
+    EXPECT_EQ(error_context(error).tip, "") << static_cast<int>(tip.kind);
+    EXPECT_EQ(render_error(error).find("tip:"), std::string::npos) << render_error(error);
+  }
+}
+
 }  // namespace
 }  // namespace vesk::argparse::refusal

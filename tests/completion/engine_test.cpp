@@ -117,6 +117,9 @@ TEST(CompletionEngine, FirstSentence) {
        "Phase 29 D8: sends the `<EVENT ...>` envelope."},
       {"Needs v1.2 (or v1.3) now. X", "Needs v1.2 (or v1.3) now."},
       {"", ""},
+      // A text is read only as far as its view: here a full stop is its last
+      // character, though a space follows it in memory, and ends nothing.
+      {std::string_view("Do it (see A. B) now").substr(0, 13), "Do it (see A."},
   };
   for (const auto& [text, sentence] : cases) EXPECT_EQ(first_sentence(text), sentence) << text;
 }
