@@ -145,9 +145,11 @@ TEST(ArgMatches, TypedListsHoldTheirValues) {
   auto escaped = match(kRm, std::span<const std::string_view>(kEscaped));
   ASSERT_TRUE(escaped.has_value());
   EXPECT_EQ(escaped->get(kIds).front(), 100u);
-  static constexpr std::string_view kBad[] = {"rm", "1", "x"};
-  EXPECT_EQ(match(kRm, std::span<const std::string_view>(kBad)).error().kind(),
+  // A list refused at one of its words gives its storage back too.
+  static constexpr std::string_view kBad[] = {"rm", "--tag", "a", "1", "x"};
+  EXPECT_EQ(match(kRm, std::span<const std::string_view>(kBad), &memory).error().kind(),
             ErrorKind::kInvalidValue);
+  EXPECT_EQ(memory.outstanding(), 0u);
 }
 
 TEST(ArgMatches, SubcommandInPlace) {

@@ -272,7 +272,14 @@ template <bool kToCursor>
     }
     std::uint64_t number = 0;
     if (!read_value(arg, word, &number)) {
-      if constexpr (!kToCursor) return false;
+      if constexpr (!kToCursor) {
+        // A refused list is no part of the result: its array goes back.
+        if (items != nullptr) {
+          resource_->deallocate(items, count * detail::list_item_size(arg.type()),
+                                alignof(std::uint64_t));
+        }
+        return false;
+      }
     }
     if (items != nullptr) write_item(items, i, arg.type(), word, number);
   }
