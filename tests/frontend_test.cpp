@@ -598,6 +598,8 @@ TEST(Frontend, SuggestsOnlyListedNames) {
       // Exactly as similar as a tip requires.
       {{"plugt"}, "a similar subcommand exists: 'plugin-session-start'"},
       {{"poll", "x", "--hlp"}, "a similar argument exists: '--help'"},
+      // `help` takes command names, not the options of the command named.
+      {{"help", "poll", "--hlp"}, ""},
       // A joined value plays no part in the likeness of the name.
       {{"poll", "x", "--imeout=600"}, "a similar argument exists: '--timeout'"},
       {{"live", "signoff", "x", "--mesage", "m"}, "a similar argument exists: '--message'"},

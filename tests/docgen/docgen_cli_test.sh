@@ -34,6 +34,8 @@ expect 2 "usage: vesk-docgen bash|zsh|fish|man OUTPUT" "$docgen"
 expect 2 "usage: vesk-docgen bash|zsh|fish|man OUTPUT" "$docgen" man
 expect 2 "usage: vesk-docgen bash|zsh|fish|man OUTPUT" "$docgen" bash "$dir/page" 2024-01-01
 expect 2 "vesk-docgen man OUTPUT DATE" "$docgen" man "$dir/page" '2024"01'
+expect 2 "vesk-docgen man OUTPUT DATE" "$docgen" man "$dir/page" extra
+expect 2 "vesk-docgen man OUTPUT DATE" "$docgen" man "$dir/page" 2024-01-01 extra
 expect 2 "vesk-docgen: unknown output 'pdf'" "$docgen" pdf "$dir/page"
 expect 2 "usage: notes-docgen bash|zsh|fish|man OUTPUT" "$notes_docgen" html
 expect 1 "vesk-docgen: cannot open $dir/missing/page: " "$docgen" man "$dir/missing/page"
