@@ -112,8 +112,8 @@ ClosestName::ClosestName(std::string_view word)
   }
 }
 
-void ClosestName::consider(std::string_view candidate, std::size_t index) {
-  if (too_long_) return;
+bool ClosestName::consider(std::string_view candidate, std::size_t index) {
+  if (too_long_) return false;
   // A character of the candidate matches only one the word holds.
   std::size_t could_match = 0;
   for (const char c : candidate) {
@@ -122,12 +122,14 @@ void ClosestName::consider(std::string_view candidate, std::size_t index) {
   }
   const std::size_t m = std::min({could_match, word_.size(), candidate.size()});
   const std::size_t prefix = common_prefix(word_, candidate);
-  if (similarity_bound(word_, candidate, m, prefix) < best_score_) return;
+  if (similarity_bound(word_, candidate, m, prefix) < best_score_) return false;
   const double score = winkler(jaro(word_, candidate), prefix);
   if (score > best_score_ || (!best_ && score >= kThreshold)) {
     best_ = index;
     best_score_ = score;
+    return true;
   }
+  return false;
 }
 
 std::optional<std::size_t> most_similar(std::string_view word,

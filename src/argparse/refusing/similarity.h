@@ -28,8 +28,9 @@ class ClosestName {
  public:
   explicit ClosestName(std::string_view word);
 
-  // Considers `candidate`, which stands for `index`.
-  void consider(std::string_view candidate, std::size_t index);
+  // Considers `candidate`, which stands for `index`; returns whether it is
+  // now the most similar.
+  bool consider(std::string_view candidate, std::size_t index);
 
   // The index of the most similar candidate, if one is similar enough.
   [[nodiscard]] std::optional<std::size_t> best() const { return best_; }

@@ -101,8 +101,7 @@ const Command* similar_subcommand(const Command& cmd, std::string_view word) {
   std::size_t index = 0;
   const Command* found = nullptr;
   visit_listed_subcommands(cmd, [&](const Command& sub) {
-    closest.consider(sub.name(), index);
-    if (closest.best() == index) found = &sub;
+    if (closest.consider(sub.name(), index)) found = &sub;
     ++index;
   });
   return found != nullptr && found->name() != word ? found : nullptr;
