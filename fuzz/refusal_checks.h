@@ -13,7 +13,8 @@
 //   appears whole (not checked where help is shown, whose text is the
 //   grammar's own);
 // - laid out for the width the caller picks (kMinWidth or more), no line
-//   is wider than that width in display columns.
+//   is wider than that width in display columns (but the version line,
+//   which is written whole).
 // A broken property aborts with a description on standard error, which the
 // fuzzer reports as a crash with the input that caused it.
 
@@ -111,7 +112,11 @@ inline void check_refused(const argparse::ParseError& error,
       broken("the text shown for a refusal escapes every control character", shown);
     }
   }
-  const std::string laid_out = argparse::render_error(error, {.width = width});
+  // The version line is written whole, `NAME VERSION`, for the scripts that
+  // read it: it is not laid out.
+  const std::string laid_out = error.kind() == argparse::ErrorKind::kDisplayVersion
+                                   ? std::string()
+                                   : argparse::render_error(error, {.width = width});
   for (std::size_t begin = 0; begin < laid_out.size();) {
     const std::size_t end = laid_out.find('\n', begin);
     const std::string_view line = std::string_view(laid_out).substr(begin, end - begin);
