@@ -6,36 +6,11 @@
 #ifndef VESK_BENCH_NOTES_LINES_H_
 #define VESK_BENCH_NOTES_LINES_H_
 
-#include <array>
-#include <cstddef>
-#include <initializer_list>
-#include <span>
-#include <string_view>
+#include "case_vectors.h"  // tests/
 
 namespace vesk::bench {
 
-class NotesLine {
- public:
-  static constexpr std::size_t kMaxWords = 16;
-
-  constexpr NotesLine(std::string_view name, std::initializer_list<std::string_view> words)
-      : name_(name), size_(words.size()) {
-    if (words.size() > kMaxWords) throw "a notes line of more than kMaxWords words";
-    std::size_t i = 0;
-    for (std::string_view word : words) words_[i++] = word;
-  }
-
-  [[nodiscard]] constexpr std::string_view name() const { return name_; }
-  // The whole line, program name first.
-  [[nodiscard]] constexpr std::span<const std::string_view> args() const {
-    return {words_.data(), size_};
-  }
-
- private:
-  std::string_view name_;
-  std::array<std::string_view, kMaxWords> words_{};
-  std::size_t size_;
-};
+using NotesLine = testing::NamedVector<16>;
 
 inline constexpr NotesLine kNotesLines[] = {
     {"add", {"notes", "add", "Buy", "oat", "milk"}},

@@ -16,13 +16,16 @@
 
 namespace vesk::testing {
 
-class CaseVector {
+// A named argument vector of at most kMax words, as constant data. The
+// notes benchmark's lines are ones too (bench/notes_lines.h).
+template <std::size_t kMax>
+class NamedVector {
  public:
-  static constexpr std::size_t kMaxWords = 8;
+  static constexpr std::size_t kMaxWords = kMax;
 
-  constexpr CaseVector(std::string_view name, std::initializer_list<std::string_view> words)
+  constexpr NamedVector(std::string_view name, std::initializer_list<std::string_view> words)
       : name_(name), size_(words.size()) {
-    if (words.size() > kMaxWords) throw "a case vector of more than kMaxWords words";
+    if (words.size() > kMaxWords) throw "a vector of more than kMaxWords words";
     std::size_t i = 0;
     for (std::string_view word : words) words_[i++] = word;
   }
@@ -39,6 +42,8 @@ class CaseVector {
   std::array<std::string_view, kMaxWords> words_{};
   std::size_t size_;
 };
+
+using CaseVector = NamedVector<8>;
 
 inline constexpr CaseVector kCaseVectors[] = {
     {"parse_setup", {"vesk", "setup", "testid"}},
