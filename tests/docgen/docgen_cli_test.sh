@@ -38,6 +38,9 @@ expect 2 "vesk-docgen man OUTPUT DATE" "$docgen" man "$dir/page" extra
 expect 2 "vesk-docgen man OUTPUT DATE" "$docgen" man "$dir/page" 2024-01-01 extra
 expect 2 "vesk-docgen: unknown output 'pdf'" "$docgen" pdf "$dir/page"
 expect 2 "usage: notes-docgen bash|zsh|fish|man OUTPUT" "$notes_docgen" html
+# Named by the file it is run as, with no word after it too.
+ln -s "$docgen" "$dir/renamed-docgen"
+expect 2 "usage: renamed-docgen bash|zsh|fish|man OUTPUT" "$dir/renamed-docgen"
 expect 1 "vesk-docgen: cannot open $dir/missing/page: " "$docgen" man "$dir/missing/page"
 # A file size limit below the page's size: the write fails (the signal that
 # would end the program is ignored, so the write reports it).
